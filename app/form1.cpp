@@ -1,0 +1,139 @@
+#include "app/form1.h"
+
+#include <string>
+
+#include "toolkit/application.h"
+
+namespace zuka {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+struct TImageLayout {
+    std::unique_ptr<vcl::TImage> TForm1::*member;
+    int left, top, width, height;
+    bool visible;
+};
+
+// The picture controls in creation order, which is also their stacking order: the sprites lie
+// above the playfield.
+const TImageLayout ImageLayout[] = {
+    {&TForm1::ImageLB, 40, 80, FieldWidth, FieldHeight, false},
+    {&TForm1::ImageL, 32, 72, FieldWidth, FieldHeight, true},
+    {&TForm1::Image1L, 72, 104, CellWidth, CellHeight, false},
+    {&TForm1::Image2L, 120, 104, CellWidth, CellHeight, false},
+    {&TForm1::Image5, 120, 272, CellWidth, CellHeight, false},
+    {&TForm1::Image6, 128, 280, CellWidth, CellHeight, false},
+    {&TForm1::Image7, 136, 288, CellWidth, CellHeight, false},
+    {&TForm1::Image8, 144, 296, CellWidth, CellHeight, false},
+    {&TForm1::Image9, 152, 304, CellWidth, CellHeight, false},
+};
+
+struct TLabelLayout {
+    std::unique_ptr<vcl::TLabel> TForm1::*member;
+    int top;
+    const char* caption;
+};
+
+// The gaps around the full-width colon are ideographic spaces.
+const TLabelLayout LabelLayout[] = {
+    {&TForm1::Label1, 112, "← キー　：　左へ"},
+    {&TForm1::Label2, 144, "→ キー　：　右へ"},
+    {&TForm1::Label3, 176, "↑ キー　：　回転"},
+    {&TForm1::Label4, 208, "↓ キー　：　落下"},
+};
+constexpr int LabelLeft = 272;
+constexpr int LabelWidth = 86;
+constexpr int LabelHeight = 12;
+
+} // namespace
+
+TForm1::TForm1() {
+    CreateControls();
+    LoadBackground();
+    State.KindImage = {nullptr,      Image5.get(), Image6.get(),
+                       Image7.get(), Image8.get(), Image9.get()};
+    for (int k = 1; k <= KindCountMax; ++k) {
+        State.KindImage[k]->Picture().Bitmap().LoadFromResourceName("Bitmap" + std::to_string(k));
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    SetCaption("ＺＵＫＡ");
+    SetPosition(FormLeft, FormTop);
+    SetClientSize(FormClientWidth, FormClientHeight);
+    SetColor(vcl::clBtnFace);
+    SetFont(vcl::TFont{.Height = 12});
+    KeyPreview = true;
+    OnKeyDown = [this](vcl::TObject* s, vcl::Word& k, vcl::TShiftState sh) {
+        FormKeyDown(s, k, sh);
+    };
+    OnKeyUp = [this](vcl::TObject* s, vcl::Word& k, vcl::TShiftState sh) {
+        FormKeyUp(s, k, sh);
+    };
+
+    for (const TImageLayout& l : ImageLayout) {
+        auto& image = this->*l.member;
+        image = std::make_unique<vcl::TImage>(*this);
+        image->SetBounds(l.left, l.top, l.width, l.height);
+        image->SetVisible(l.visible);
+    }
+    view_ = std::make_unique<TFieldView>(*ImageL, *ImageLB);
+
+    for (const TLabelLayout& l : LabelLayout) {
+        auto& label = this->*l.member;
+        label = std::make_unique<vcl::TLabel>(*this);
+        label->SetBounds(LabelLeft, l.top, LabelWidth, LabelHeight);
+        label->SetCaption(l.caption);
+    }
+
+    Button1 = std::make_unique<vcl::TButton>(*this);
+    Button1->SetBounds(32, 24, 75, 25);
+    Button1->SetCaption("スタート");
+    Button1->SetTabOrder(0);
+    Button1->OnClick = [this](vcl::TObject* s) {
+        Button1Click(s);
+    };
+
+    EditL = std::make_unique<vcl::TEdit>(*this);
+    EditL->SetBounds(120, 24, 121, 24);
+    EditL->SetTabOrder(1);
+    EditL->SetFont(vcl::TFont{.Height = 16});
+
+    TimerL = std::make_unique<vcl::TTimer>();
+    TimerL->SetEnabled(false);
+    TimerL->SetInterval(TimerInterval);
+    TimerL->OnTimer = [this](vcl::TObject* s) {
+        TimerLTimer(s);
+    };
+}
+
+void TForm1::LoadBackground() {
+    view_->LoadBackground(State.PictureCounter);
+}
+
+TBlockRef TForm1::Block(TBlock block) {
+    if (block == TBlock::Block1) {
+        return {State.X1, State.Y1, State.Kind1, *Image1L};
+    }
+    return {State.X2, State.Y2, State.Kind2, *Image2L};
+}
+
+void TForm1::MoveBlock(TBlock block, int dx, int dy) {
+    const TBlockRef b = Block(block);
+    b.X += dx;
+    b.Y += dy;
+    b.Sprite.SetLeft(b.Sprite.Left() + dx);
+    b.Sprite.SetTop(b.Sprite.Top() + dy);
+}
+
+bool TForm1::PumpEvents() {
+    const std::uint64_t game = gameNumber_;
+    vcl::Application->ProcessMessages();
+    return gameNumber_ == game;
+}
+
+} // namespace zuka

@@ -1,0 +1,109 @@
+// The main window: owns every control, routes the four events into the game rules, and holds
+// the game's state. The rules themselves live in game/, one concern a file.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+#include "game/state.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/timer.h"
+#include "view/field_view.h"
+
+namespace zuka {
+
+// The window's outer frame on the original desktop; the client area is what lies inside it.
+constexpr int FormLeft = 192;
+constexpr int FormTop = 114;
+constexpr int FormClientWidth = 378;
+constexpr int FormClientHeight = 455;
+constexpr int TimerInterval = 8;
+
+// One block of the pair, with the sprite that shows it while it falls.
+struct TBlockRef {
+    std::int32_t& X;
+    std::int32_t& Y;
+    std::int32_t& Kind;
+    vcl::TImage& Sprite;
+};
+
+class TForm1 : public vcl::TForm {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    std::unique_ptr<vcl::TImage> ImageL;
+    std::unique_ptr<vcl::TImage> Image1L;
+    std::unique_ptr<vcl::TImage> Image2L;
+    std::unique_ptr<vcl::TButton> Button1;
+    std::unique_ptr<vcl::TTimer> TimerL;
+    std::unique_ptr<vcl::TImage> ImageLB;
+    std::unique_ptr<vcl::TEdit> EditL;
+    std::unique_ptr<vcl::TImage> Image5;
+    std::unique_ptr<vcl::TImage> Image6;
+    std::unique_ptr<vcl::TImage> Image7;
+    std::unique_ptr<vcl::TImage> Image8;
+    std::unique_ptr<vcl::TImage> Image9;
+    std::unique_ptr<vcl::TLabel> Label1;
+    std::unique_ptr<vcl::TLabel> Label2;
+    std::unique_ptr<vcl::TLabel> Label3;
+    std::unique_ptr<vcl::TLabel> Label4;
+
+    void Button1Click(vcl::TObject* Sender);
+    void TimerLTimer(vcl::TObject* Sender);
+    void FormKeyUp(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void FormKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+
+    void LoadBackground();
+    void SpawnPair();
+    void MarkGroup(TMarkDirection Direction, int Kind, int Column, int Row);
+    void MeasureGroup(int Kind, int X, int Y);
+    void SettleBlock(TBlock Block);
+    // Returns false when a new game began inside the event pump; the caller must then stop.
+    [[nodiscard]] bool DropToRest(TBlock Block);
+    void ResolveLanding();
+    void Collapse();
+
+    TBlockRef Block(TBlock block);
+    // Moves a block and its sprite together.
+    void MoveBlock(TBlock block, int dx, int dy);
+
+    TFieldView& View() { return *view_; }
+
+    TPlayState State;
+    // The calendar clock in whole seconds that seeds the kinds; tests may fix it.
+    std::function<std::time_t()> Clock = [] {
+        return std::time(nullptr);
+    };
+
+private:
+    void CreateControls();
+    // The one-pixel step of a block in the timer tick, and its rest test.
+    void StepBlock(TBlock block);
+    [[nodiscard]] bool Rests(TBlock block);
+    // Whether the cell below a block, one pixel ahead, is empty.
+    [[nodiscard]] bool CanDrop(TBlock block);
+    // Measures the group of seed i and clears it when it has four blocks or more.
+    bool ClearGroup(int seed);
+    void ShiftPair(int direction);
+    void RotatePair();
+    // Both sprites show a falling pair; once a drop has settled it, keys leave it alone.
+    [[nodiscard]] bool PairFalling() const;
+    // Runs the event pump once; returns false when a Start click inside it began a new game.
+    [[nodiscard]] bool PumpEvents();
+
+    std::unique_ptr<TFieldView> view_;
+    // Counts Starts, so that a drop interrupted by one can tell.
+    std::uint64_t gameNumber_{0};
+};
+
+// The main window, created by the program entry.
+extern TForm1* Form1;
+
+} // namespace zuka

@@ -1,0 +1,50 @@
+// Starting a game and bringing in a pair.
+#include <string>
+
+#include "app/form1.h"
+
+namespace zuka {
+
+namespace {
+// Where the two blocks of every pair enter the well: columns 2 and 3 of row 0.
+constexpr int EntryX1 = 2 * CellWidth;
+constexpr int EntryX2 = 3 * CellWidth;
+} // namespace
+
+void TForm1::Button1Click(vcl::TObject* /*Sender*/) {
+    // A drop loop that this click interrupts sees the count change and stops.
+    ++gameNumber_;
+    LoadBackground();
+    for (auto& column : State.Field) {
+        for (int r = 0; r < RowCount; ++r) {
+            column[r] = 0;
+        }
+        column[FloorRow] = 1;
+    }
+    State.Random.seed(static_cast<std::minstd_rand::result_type>(Clock()));
+    SpawnPair();
+    TimerL->SetEnabled(true);
+    State.GameState = gsFalling;
+    EditL->SetFocus();
+    State.Score = 0;
+    EditL->SetText(std::to_string(State.Score));
+}
+
+void TForm1::SpawnPair() {
+    const auto enter = [this](TBlock block, int x) {
+        const TBlockRef b = Block(block);
+        b.Sprite.SetTransparent(true);
+        const auto r = static_cast<int>(State.Random() % KindCountMax);
+        b.Sprite.Picture().Bitmap().LoadFromResourceName("Bitmap" + std::to_string(r + 1));
+        b.Kind = r + 1;
+        b.X = x;
+        b.Sprite.SetLeft(ImageL->Left() + x);
+        b.Y = 0;
+        b.Sprite.SetTop(ImageL->Top());
+        b.Sprite.SetVisible(true);
+    };
+    enter(TBlock::Block1, EntryX1);
+    enter(TBlock::Block2, EntryX2);
+}
+
+} // namespace zuka

@@ -1,0 +1,47 @@
+// A fresh main window for each test, driven by direct calls of its handlers instead of real time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+
+#include "app/form1.h"
+
+namespace zuka::test {
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TForm1& Form() { return *form_; }
+    TPlayState& S() { return form_->State; }
+
+    // Clicks Start with the clock fixed at `seconds`, then stops the real timer: the tests give
+    // the ticks themselves, so that none arrives from real time inside an event pump.
+    void StartGame(std::time_t seconds = DefaultSeconds);
+
+    // Puts a falling pair at the given positions, as a spawn would show it (sprites loaded,
+    // placed and visible), with GameState gsFalling. The well is left as it is.
+    void PlacePair(int x1, int y1, int kind1, int x2, int y2, int kind2);
+
+    void Tick(int times = 1);
+    void KeyDown(vcl::Word key, vcl::TShiftState shift = {});
+    void KeyUp(vcl::Word key, vcl::TShiftState shift = {});
+
+    // Event pumps run since the test began (or since the last ResetPumps).
+    [[nodiscard]] long long Pumps() const;
+    void ResetPumps();
+
+    // Whether a visible sprite stands where its block is.
+    [[nodiscard]] bool SpriteMatchesBlock(TBlock block);
+
+    static constexpr std::time_t DefaultSeconds = 1'000'000;
+
+private:
+    std::unique_ptr<TForm1> form_;
+    long long pumpBase_{0};
+};
+
+} // namespace zuka::test

@@ -1,0 +1,72 @@
+// The application object: start-up, the main window, the message loop, the event pump and the
+// display of exceptions that escape a handler.
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form.h"
+
+namespace vcl {
+
+class TApplication {
+public:
+    // Starts Qt; there is one application object in a process.
+    TApplication(int& argc, char** argv);
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+    ~TApplication();
+
+    // Prepares fonts and the icon; call once before creating forms.
+    void Initialize();
+
+    // Creates a form owned by the application. The first one becomes the main window.
+    template <class T> T& CreateForm() {
+        auto form = std::make_unique<T>();
+        T& ref = *form;
+        forms_.push_back(std::move(form));
+        if (mainForm_ == nullptr) {
+            mainForm_ = &ref;
+        }
+        return ref;
+    }
+    [[nodiscard]] TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and runs the message loop until it closes.
+    void Run();
+
+    // The event pump: dispatches every pending event, then returns.
+    void ProcessMessages();
+    [[nodiscard]] long long ProcessMessagesCount() const { return pumpCount_; }
+    // Runs at the start of every pump; lets tests deliver events from inside one.
+    std::function<void()> OnProcessMessages;
+
+    // The standard display of an exception: a message box with its text.
+    void ShowException(const std::exception& e);
+    // Replaces the message box, for instance by a recorder in tests.
+    std::function<void(const std::string& message)> ExceptionDisplay;
+
+    [[nodiscard]] std::string Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+
+private:
+    QApplication qt_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_{nullptr};
+    long long pumpCount_{0};
+    bool showing_{false};
+    std::string title_;
+};
+
+// The one application object, set while it exists.
+extern TApplication* Application;
+
+// Runs a handler so that no exception escapes into Qt's event loop: one that escapes is shown
+// with the application's exception display, and the program carries on.
+void CallGuarded(const std::function<void()>& handler);
+
+} // namespace vcl

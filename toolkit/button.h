@@ -1,0 +1,23 @@
+// A push button; Space or a click on it runs OnClick.
+#pragma once
+
+#include <string>
+
+#include "control.h"
+
+namespace vcl {
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TForm& parent);
+
+    [[nodiscard]] std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // Does what a click does.
+    void Click();
+
+    TNotifyEvent OnClick;
+};
+
+} // namespace vcl

@@ -1,0 +1,112 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "bitmap.h"
+#include "graphic.h"
+
+namespace vcl {
+
+namespace {
+
+bool Inside(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height();
+}
+
+} // namespace
+
+TColor TCanvas::Pixels(int x, int y) const {
+    const QImage& image = std::as_const(owner_).Image();
+    if (!Inside(image, x, y)) {
+        return CLR_INVALID;
+    }
+    const QRgb p = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+    QImage& image = owner_.Image();
+    if (!Inside(image, x, y) || (color & ~0xFFFFFF) != 0) {
+        return;
+    }
+    reinterpret_cast<QRgb*>(image.scanLine(y))[x] =
+        qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    owner_.Changed();
+}
+
+void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
+    QImage& target = owner_.Image();
+    const QImage& from = std::as_const(source.owner_).Image();
+    if (destRect.Width() != sourceRect.Width() || destRect.Height() != sourceRect.Height()) {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(
+            QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()), from,
+            QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
+        owner_.Changed();
+        return;
+    }
+    // Equal sizes: a row-by-row copy of the part that lies inside both bitmaps.
+    int sx = sourceRect.Left;
+    int sy = sourceRect.Top;
+    int dx = destRect.Left;
+    int dy = destRect.Top;
+    int w = destRect.Width();
+    int h = destRect.Height();
+    const auto clipStart = [&](int& s, int& d, int& extent) {
+        const int skip = std::max({0, -s, -d});
+        s += skip;
+        d += skip;
+        extent -= skip;
+    };
+    clipStart(sx, dx, w);
+    clipStart(sy, dy, h);
+    w = std::min({w, from.width() - sx, target.width() - dx});
+    h = std::min({h, from.height() - sy, target.height() - dy});
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(dy + row)) + dx,
+                    reinterpret_cast<const QRgb*>(from.constScanLine(sy + row)) + sx,
+                    static_cast<std::size_t>(w) * sizeof(QRgb));
+    }
+    owner_.Changed();
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+    QImage& target = owner_.Image();
+    if (target.isNull() || graphic.Empty()) {
+        return;
+    }
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, graphic.Image());
+    painter.end();
+    owner_.Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    QImage& target = owner_.Image();
+    if (target.isNull()) {
+        return;
+    }
+    const QString s = QString::fromStdString(text);
+    const QFont font = Font.ToQFont();
+    const QFontMetrics metrics(font);
+    QPainter painter(&target);
+    if (Brush.Style == TBrushStyle::bsSolid) {
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                         ToQColor(Brush.Color));
+    }
+    painter.setFont(font);
+    painter.setPen(ToQColor(Font.Color));
+    painter.drawText(x, y + metrics.ascent(), s);
+    painter.end();
+    owner_.Changed();
+}
+
+} // namespace vcl

@@ -1,0 +1,18 @@
+// A single-line, editable text box.
+#pragma once
+
+#include <string>
+
+#include "control.h"
+
+namespace vcl {
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TForm& parent);
+
+    [[nodiscard]] std::string Text() const;
+    void SetText(const std::string& text);
+};
+
+} // namespace vcl

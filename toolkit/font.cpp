@@ -1,0 +1,13 @@
+#include "font.h"
+
+namespace vcl {
+
+QFont TFont::ToQFont() const {
+    QFont font(QString::fromStdString(Name));
+    font.setPixelSize(Height);
+    // Crisp, unblended glyphs keep painted text in its exact colour.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace vcl

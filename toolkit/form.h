@@ -1,0 +1,64 @@
+// A top-level window that owns its controls and can preview every key before the focused
+// control sees it.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "font.h"
+#include "types.h"
+
+namespace vcl {
+
+class TWinControl;
+class KeyPreviewFilter;
+
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+
+    [[nodiscard]] std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // Position of the outer frame on the screen.
+    void SetPosition(int left, int top);
+    // Size of the area inside the frame, where the controls lie.
+    void SetClientSize(int width, int height);
+    [[nodiscard]] int ClientWidth() const { return widget_->width(); }
+    [[nodiscard]] int ClientHeight() const { return widget_->height(); }
+
+    [[nodiscard]] TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // The font that controls without a font of their own use.
+    void SetFont(const TFont& font);
+
+    // When set, OnKeyDown and OnKeyUp see every key of the window first, whatever control has
+    // the focus. Each key-down (auto-repeats included) and each real release arrives once.
+    bool KeyPreview{false};
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+
+    void Show();
+    void Close();
+
+    [[nodiscard]] QWidget& ClientWidget() const { return *widget_; }
+
+    // Controls register here so that their tab order can be kept.
+    void AddWinControl(TWinControl& control);
+    void UpdateTabOrder();
+
+private:
+    friend class KeyPreviewFilter;
+    // Returns true when a handler set the key to 0, which consumes it.
+    bool DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifiers modifiers);
+
+    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<KeyPreviewFilter> filter_;
+    std::vector<TWinControl*> winControls_;
+    TColor color_{};
+};
+
+} // namespace vcl

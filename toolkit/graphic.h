@@ -1,0 +1,20 @@
+// The base of pictures that a canvas can draw: bitmaps and decoded JPEG pictures.
+#pragma once
+
+#include <QImage>
+
+#include "types.h"
+
+namespace vcl {
+
+class TGraphic : public TObject {
+public:
+    [[nodiscard]] int Width() const { return Image().width(); }
+    [[nodiscard]] int Height() const { return Image().height(); }
+    [[nodiscard]] bool Empty() const { return Image().isNull(); }
+
+    // The pixels, always in 32-bit RGB.
+    [[nodiscard]] virtual const QImage& Image() const = 0;
+};
+
+} // namespace vcl

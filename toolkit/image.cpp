@@ -1,0 +1,85 @@
+#include "image.h"
+
+#include <QPainter>
+
+#include "form.h"
+
+namespace vcl {
+
+class TImage::View : public QWidget {
+public:
+    View(TImage& owner, QWidget& parent) : QWidget(&parent), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override { owner_.Paint(*this); }
+
+private:
+    TImage& owner_;
+};
+
+namespace {
+
+// The picture with every black pixel fully transparent.
+QImage SeeThroughBlack(const QImage& picture) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) == 0) {
+                row[x] = 0;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TImage::TImage(TForm& parent) : TControl(std::make_unique<View>(*this, parent.ClientWidget())) {
+    picture_.OnChange = [this] {
+        PictureChanged();
+    };
+}
+
+TCanvas& TImage::Canvas() {
+    TBitmap& bitmap = picture_.Bitmap();
+    if (bitmap.Empty()) {
+        bitmap.SetSize(Width(), Height());
+    }
+    return bitmap.Canvas();
+}
+
+void TImage::SetTransparent(bool transparent) {
+    if (transparent != transparent_) {
+        transparent_ = transparent;
+        PictureChanged();
+    }
+}
+
+void TImage::PictureChanged() {
+    cacheValid_ = false;
+    if (!repaintPending_) {
+        repaintPending_ = true;
+        Widget().update();
+    }
+}
+
+void TImage::Paint(QWidget& widget) {
+    repaintPending_ = false;
+    const TBitmap* bitmap = picture_.Graphic();
+    if (bitmap == nullptr || bitmap->Empty()) {
+        return;
+    }
+    QPainter painter(&widget);
+    if (!transparent_) {
+        painter.drawImage(0, 0, bitmap->Image());
+        return;
+    }
+    if (!cacheValid_) {
+        transparentCache_ = SeeThroughBlack(bitmap->Image());
+        cacheValid_ = true;
+    }
+    painter.drawImage(0, 0, transparentCache_);
+}
+
+} // namespace vcl

@@ -1,0 +1,43 @@
+// A picture control: shows its bitmap, optionally leaving out black, and offers its canvas.
+#pragma once
+
+#include <QImage>
+
+#include "canvas.h"
+#include "control.h"
+#include "picture.h"
+
+namespace vcl {
+
+class TForm;
+
+class TImage : public TControl {
+public:
+    explicit TImage(TForm& parent);
+
+    TPicture& Picture() { return picture_; }
+    // The canvas of the picture's bitmap; an empty picture first gets a white bitmap of the
+    // control's own size.
+    TCanvas& Canvas();
+
+    // A transparent picture leaves out its black pixels when it is shown.
+    [[nodiscard]] bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+private:
+    class View;
+    friend class View;
+
+    void PictureChanged();
+    void Paint(QWidget& widget);
+
+    TPicture picture_;
+    bool transparent_{false};
+    // Painting into the bitmap asks for one repaint, however many pixels change before it.
+    bool repaintPending_{false};
+    // The picture with its black made see-through, rebuilt only after the picture changes.
+    QImage transparentCache_;
+    bool cacheValid_{false};
+};
+
+} // namespace vcl

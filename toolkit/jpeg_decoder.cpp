@@ -1,0 +1,103 @@
+#include "jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+
+#include <jpeglib.h>
+
+#include "exception.h"
+
+namespace vcl {
+
+namespace {
+
+// libjpeg reports errors by calling error_exit, which must not return. It longjmps back to the
+// decoder, so no C++ exception ever unwinds through libjpeg's frames.
+struct ErrorManager {
+    jpeg_error_mgr base{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX]{};
+};
+
+extern "C" void OnJpegError(j_common_ptr cinfo) {
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings (corrupt data that libjpeg can step over) end the decode too: a picture that decodes
+// only in part is not a picture we show.
+extern "C" void OnJpegMessage(j_common_ptr cinfo, int level) {
+    if (level < 0) {
+        OnJpegError(cinfo);
+    }
+}
+
+// Everything that holds resources lives here, outside the frame that calls setjmp, and is
+// released by the destructor on every path.
+struct Decompressor {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+
+    Decompressor() {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = OnJpegError;
+        errors.base.emit_message = OnJpegMessage;
+    }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+    ~Decompressor() { jpeg_destroy_decompress(&info); }
+};
+
+enum class Outcome { Decoded, LibraryError, TooLarge };
+
+// No object with a destructor may be created in this function after setjmp: longjmp skips them.
+Outcome Decode(Decompressor& d, std::span<const std::byte> bytes, QImage& image) {
+    if (setjmp(d.errors.jump) != 0) {
+        return Outcome::LibraryError;
+    }
+    jpeg_create_decompress(&d.info);
+    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&d.info, TRUE);
+    if (static_cast<long long>(d.info.image_width) * d.info.image_height > MaxJpegPixels) {
+        return Outcome::TooLarge;
+    }
+    // libjpeg-turbo writes straight into Qt's 32-bit layout: blue, green, red, then 0xFF.
+    d.info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&d.info);
+    image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
+                   QImage::Format_RGB32);
+    if (image.isNull()) {
+        return Outcome::TooLarge;
+    }
+    while (d.info.output_scanline < d.info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(d.info.output_scanline));
+        jpeg_read_scanlines(&d.info, &row, 1);
+    }
+    jpeg_finish_decompress(&d.info);
+    return Outcome::Decoded;
+}
+
+} // namespace
+
+QImage DecodeJpeg(std::span<const std::byte> bytes, std::string_view name) {
+    const std::string what = "JPEG picture " + std::string(name);
+    if (bytes.empty()) {
+        throw EInvalidGraphic(what + " is empty");
+    }
+    Decompressor decompressor;
+    QImage image;
+    switch (Decode(decompressor, bytes, image)) {
+    case Outcome::Decoded:
+        return image;
+    case Outcome::TooLarge:
+        throw EInvalidGraphic(what + " is too large to decode");
+    case Outcome::LibraryError:
+        break;
+    }
+    throw EInvalidGraphic(what + " cannot be decoded: " + decompressor.errors.message);
+}
+
+} // namespace vcl

@@ -1,0 +1,17 @@
+#include "picture.h"
+
+namespace vcl {
+
+TBitmap& TPicture::Bitmap() {
+    if (!bitmap_) {
+        bitmap_ = std::make_unique<TBitmap>();
+        bitmap_->OnChange = [this] {
+            if (OnChange) {
+                OnChange();
+            }
+        };
+    }
+    return *bitmap_;
+}
+
+} // namespace vcl

@@ -1,0 +1,25 @@
+// What a picture control shows: a bitmap, made on first use.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "bitmap.h"
+
+namespace vcl {
+
+class TPicture {
+public:
+    // The bitmap; an empty one (0 x 0) is made when the picture holds none yet.
+    TBitmap& Bitmap();
+    [[nodiscard]] bool HasGraphic() const { return bitmap_ != nullptr && !bitmap_->Empty(); }
+    [[nodiscard]] const TBitmap* Graphic() const { return bitmap_.get(); }
+
+    // Called whenever the bitmap changes.
+    std::function<void()> OnChange;
+
+private:
+    std::unique_ptr<TBitmap> bitmap_;
+};
+
+} // namespace vcl

@@ -1,0 +1,72 @@
+// Basic value types shared by the toolkit layer: colours, rectangles, key codes and event
+// signatures.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace vcl {
+
+// A colour as the game sees it: red in the low byte, green in the second, blue in the third.
+using TColor = std::int32_t;
+
+constexpr TColor RGB(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
+
+constexpr TColor clBlack = RGB(0, 0, 0);
+constexpr TColor clWhite = RGB(255, 255, 255);
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clWindowText = clBlack;
+// The classic light grey of dialog faces.
+constexpr TColor clBtnFace = RGB(240, 240, 240);
+
+constexpr int GetRValue(TColor c) {
+    return c & 0xFF;
+}
+constexpr int GetGValue(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c) {
+    return (c >> 16) & 0xFF;
+}
+
+// Right and bottom are exclusive.
+struct TRect {
+    int Left{};
+    int Top{};
+    int Right{};
+    int Bottom{};
+
+    [[nodiscard]] constexpr int Width() const { return Right - Left; }
+    [[nodiscard]] constexpr int Height() const { return Bottom - Top; }
+    friend constexpr bool operator==(const TRect&, const TRect&) = default;
+};
+
+constexpr TRect Rect(int left, int top, int right, int bottom) {
+    return {left, top, right, bottom};
+}
+
+// A 16-bit virtual-key code as keyboards report it on the original platform (37 is the left arrow).
+using Word = std::uint16_t;
+
+// The modifier keys held while a key event happened.
+struct TShiftState {
+    bool Shift{};
+    bool Ctrl{};
+    bool Alt{};
+    friend constexpr bool operator==(const TShiftState&, const TShiftState&) = default;
+};
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+
+} // namespace vcl

@@ -1,0 +1,32 @@
+// A small raster of 4-bit palette indices, the form block pictures and the icon are drawn in.
+#pragma once
+
+#include "palette.h"
+
+#include <vector>
+
+namespace artgen {
+
+class IndexedImage {
+public:
+    // Starts all black, so anything not drawn becomes the surround.
+    IndexedImage(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Coordinates run from the top-left corner, y downwards.
+    Ink at(int x, int y) const;
+    void set(int x, int y, Ink ink);
+
+    void paste(const IndexedImage& source, int left, int top);
+
+private:
+    std::size_t offset(int x, int y) const;
+
+    int width_;
+    int height_;
+    std::vector<Ink> pixels_;
+};
+
+} // namespace artgen

@@ -1,0 +1,31 @@
+// The playfield as the player sees it: the background, blocks stamped at rest, cells restored
+// from the back buffer, and the game-over text.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/image.h"
+
+namespace zuka {
+
+class TFieldView {
+public:
+    // `field` is the visible playfield, `backBuffer` the hidden copy of the bare background.
+    TFieldView(vcl::TImage& field, vcl::TImage& backBuffer)
+        : field_(field), backBuffer_(backBuffer) {}
+
+    // Shows background JPEG(n mod 5 + 1) for n = pictureCounter, in the back buffer and over the
+    // whole field, and counts it.
+    void LoadBackground(std::int32_t& pictureCounter);
+    // Paints the non-black pixels of a 35 x 30 block picture with its top-left at (X, Y).
+    void StampBlock(vcl::TCanvas& Source, int X, int Y);
+    // Repaints cell (c, r) from the back buffer.
+    void RestoreCell(int c, int r);
+    void DrawGameOver();
+
+private:
+    vcl::TImage& field_;
+    vcl::TImage& backBuffer_;
+};
+
+} // namespace zuka

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <iostream>
 
@@ -11,7 +12,29 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+namespace {
+
+// Qt runs notify once for each delivery of an event, and only afterwards offers a key that a
+// widget ignored to its parents, all within the same call. Previewing here reaches each key
+// once however far it then travels, and stays right when another key arrives in the middle.
+class PreviewingApplication final : public QApplication {
+public:
+    PreviewingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && receiver != nullptr &&
+            TForm::PreviewKey(*receiver, static_cast<const QKeyEvent&>(*event))) {
+            return true;
+        }
+        return QApplication::notify(receiver, event);
+    }
+};
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(std::make_unique<PreviewingApplication>(argc, argv)) {
     Application = this;
 }
 

@@ -54,7 +54,8 @@ public:
     void SetTitle(const std::string& title) { title_ = title; }
 
 private:
-    QApplication qt_;
+    // Qt's application, which hands every key to the form's preview before Qt delivers it.
+    std::unique_ptr<QApplication> qt_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_{nullptr};
     long long pumpCount_{0};

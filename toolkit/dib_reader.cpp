@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
 constexpr std::uint32_t CoreHeaderSize = 12;
+constexpr std::uint32_t Uncompressed = 0;
 constexpr std::uint32_t BitFields = 3;
 
 std::uint32_t Le32(std::span<const std::byte> b, std::size_t at) {
@@ -31,6 +32,19 @@ std::uint16_t Le16(std::span<const std::byte> b, std::size_t at) {
 
 [[noreturn]] void Fail(std::string_view name, const std::string& what) {
     throw EInvalidGraphic("bitmap " + std::string(name) + " is malformed: " + what);
+}
+
+// The size of uncompressed pixel rows, each padded to a multiple of four bytes.
+std::uint64_t UncompressedPixelBytes(std::span<const std::byte> bytes, bool core,
+                                     unsigned bitCount) {
+    const auto magnitude = [](std::int64_t v) {
+        return static_cast<std::uint64_t>(v < 0 ? -v : v);
+    };
+    const std::int64_t width = core ? Le16(bytes, 4) : static_cast<std::int32_t>(Le32(bytes, 4));
+    // A negative height stores the rows top first.
+    const std::int64_t height = core ? Le16(bytes, 6) : static_cast<std::int32_t>(Le32(bytes, 8));
+    const std::uint64_t stride = (magnitude(width) * bitCount + 31) / 32 * 4;
+    return stride * magnitude(height);
 }
 
 // Where the pixels start, counted from the start of a file header placed in front of the bytes.
@@ -64,6 +78,16 @@ std::uint32_t PixelOffset(std::span<const std::byte> bytes, std::string_view nam
         FileHeaderSize + headerSize + masks + std::uint64_t{paletteEntries} * (core ? 3 : 4);
     if (offset > FileHeaderSize + bytes.size()) {
         Fail(name, "the colour table is cut short");
+    }
+    if (compression == Uncompressed || compression == BitFields) {
+        // Qt's reader stops quietly where the data ends and keeps the rows it has, which would
+        // show a block with a piece missing: the whole picture must be there.
+        const std::uint64_t needed = UncompressedPixelBytes(bytes, core, bitCount);
+        const std::uint64_t present = FileHeaderSize + bytes.size() - offset;
+        if (present < needed) {
+            Fail(name, "the pixel data is cut short: " + std::to_string(present) + " of " +
+                           std::to_string(needed) + " bytes");
+        }
     }
     return static_cast<std::uint32_t>(offset);
 }

@@ -1,8 +1,5 @@
 #include "form.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
 #include <algorithm>
 
 #include "application.h"
@@ -12,62 +9,48 @@
 
 namespace vcl {
 
-// Sees key events on their way to any widget of the form. Qt offers a key that a widget ignores
-// to its parent, and an application filter sees it again at each step; only the first receiver
-// counts, so each event reaches the form's handlers once.
-class KeyPreviewFilter : public QObject {
-public:
-    explicit KeyPreviewFilter(TForm& form) : form_(form) {}
+namespace {
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
-            return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() != &form_.ClientWidget()) {
-            return false;
-        }
-        if (!form_.KeyPreview && widget != &form_.ClientWidget()) {
-            return false;
-        }
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsPropagation(key, widget)) {
-            return false;
-        }
-        lastEvent_ = key;
-        lastType_ = type;
-        lastReceiver_ = widget;
-        if (type == QEvent::KeyRelease && key->isAutoRepeat()) {
-            // Auto-repeat sends a release before every repeated press; the key is still held.
-            return false;
-        }
-        const TKeyEvent& handler = type == QEvent::KeyPress ? form_.OnKeyDown : form_.OnKeyUp;
-        return form_.DeliverKey(handler, key->key(), key->modifiers());
-    }
+// Every live form, so that a key for any widget finds the form it lies on.
+std::vector<TForm*>& Forms() {
+    static std::vector<TForm*> forms;
+    return forms;
+}
 
-private:
-    bool IsPropagation(const QKeyEvent* key, const QWidget* widget) const {
-        if (key != lastEvent_ || key->type() != lastType_ || lastReceiver_.isNull()) {
-            return false;
-        }
-        return widget->isAncestorOf(lastReceiver_.data());
-    }
+} // namespace
 
-    TForm& form_;
-    const QKeyEvent* lastEvent_{nullptr};
-    QEvent::Type lastType_{QEvent::None};
-    QPointer<QWidget> lastReceiver_;
-};
-
-TForm::TForm()
-    : widget_(std::make_unique<QWidget>()), filter_(std::make_unique<KeyPreviewFilter>(*this)) {
-    qApp->installEventFilter(filter_.get());
+TForm::TForm() : widget_(std::make_unique<QWidget>()) {
+    Forms().push_back(this);
 }
 
 TForm::~TForm() {
-    qApp->removeEventFilter(filter_.get());
+    std::erase(Forms(), this);
+}
+
+bool TForm::PreviewKey(const QObject& receiver, const QKeyEvent& event) {
+    const auto* widget = qobject_cast<const QWidget*>(&receiver);
+    if (widget == nullptr) {
+        return false;
+    }
+    const QWidget* window = widget->window();
+    for (TForm* form : Forms()) {
+        if (form->widget_.get() == window) {
+            return form->PreviewKeyOf(*widget, event);
+        }
+    }
+    return false;
+}
+
+bool TForm::PreviewKeyOf(const QWidget& receiver, const QKeyEvent& event) {
+    if (!KeyPreview && &receiver != widget_.get()) {
+        return false;
+    }
+    if (event.type() == QEvent::KeyRelease && event.isAutoRepeat()) {
+        // Auto-repeat sends a release before every repeated press; the key is still held.
+        return false;
+    }
+    const TKeyEvent& handler = event.type() == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
+    return DeliverKey(handler, event.key(), event.modifiers());
 }
 
 std::string TForm::Caption() const {

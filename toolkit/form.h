@@ -2,6 +2,7 @@
 // control sees it.
 #pragma once
 
+#include <QKeyEvent>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 namespace vcl {
 
 class TWinControl;
-class KeyPreviewFilter;
 
 class TForm : public TObject {
 public:
@@ -50,13 +50,16 @@ public:
     void AddWinControl(TWinControl& control);
     void UpdateTabOrder();
 
+    // Offers a key event that Qt is about to deliver to `receiver` to the form that receiver lies
+    // on. The application calls it once per delivery, before Qt passes the key from widget to
+    // parent. Returns true when a handler set the key to 0, which consumes it.
+    static bool PreviewKey(const QObject& receiver, const QKeyEvent& event);
+
 private:
-    friend class KeyPreviewFilter;
-    // Returns true when a handler set the key to 0, which consumes it.
+    bool PreviewKeyOf(const QWidget& receiver, const QKeyEvent& event);
     bool DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifiers modifiers);
 
     std::unique_ptr<QWidget> widget_;
-    std::unique_ptr<KeyPreviewFilter> filter_;
     std::vector<TWinControl*> winControls_;
     TColor color_{};
 };

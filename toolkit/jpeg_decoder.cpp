@@ -34,16 +34,29 @@ extern "C" void OnJpegMessage(j_common_ptr cinfo, int level) {
     }
 }
 
+// Called as the decoder reads its input; stops it once it is past its allowed scans.
+extern "C" void OnJpegProgress(j_common_ptr cinfo) {
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= MaxJpegScans) {
+        return;
+    }
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::snprintf(errors->message, sizeof errors->message, "it has more than %d scans",
+                  MaxJpegScans);
+    std::longjmp(errors->jump, 1);
+}
+
 // Everything that holds resources lives here, outside the frame that calls setjmp, and is
 // released by the destructor on every path.
 struct Decompressor {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
+    jpeg_progress_mgr progress{};
 
     Decompressor() {
         info.err = jpeg_std_error(&errors.base);
         errors.base.error_exit = OnJpegError;
         errors.base.emit_message = OnJpegMessage;
+        progress.progress_monitor = OnJpegProgress;
     }
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
@@ -58,6 +71,8 @@ Outcome Decode(Decompressor& d, std::span<const std::byte> bytes, QImage& image)
         return Outcome::LibraryError;
     }
     jpeg_create_decompress(&d.info);
+    // Creating clears everything but the error manager.
+    d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d.info, TRUE);

@@ -8,8 +8,13 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libjpeg62-turbo-dev
   fonts-ipafont-gothic
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libxcb1-dev
   xvfb xdotool x11-utils
+  # fuzzing the picture loaders: clang with libFuzzer and its sanitizer runtimes, and jpegtran
+  # to make small seed pictures from res/
+  clang libclang-rt-14-dev libjpeg-turbo-progs
+  # making the Debian package (dpkg-shlibdeps needs file) and checking what it installs
+  dpkg-dev file desktop-file-utils appstream pngcheck
 )
 
 missing=()

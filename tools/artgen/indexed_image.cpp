@@ -29,6 +29,20 @@ void IndexedImage::paste(const IndexedImage& source, int left, int top) {
     }
 }
 
+IndexedImage enlarge(const IndexedImage& source, int factor) {
+    if (factor <= 0) {
+        throw std::invalid_argument("enlargement factor must be positive, got " +
+                                    std::to_string(factor));
+    }
+    IndexedImage result(source.width() * factor, source.height() * factor);
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            result.set(x, y, source.at(x / factor, y / factor));
+        }
+    }
+    return result;
+}
+
 std::size_t IndexedImage::offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +

@@ -29,4 +29,7 @@ private:
     std::vector<Ink> pixels_;
 };
 
+// Each pixel becomes a factor x factor square, so small pixel art stays crisp at larger sizes.
+IndexedImage enlarge(const IndexedImage& source, int factor);
+
 } // namespace artgen

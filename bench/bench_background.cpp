@@ -1,0 +1,55 @@
+// Showing a background: LoadBackground as a whole, and its two halves, the JPEG decode from the
+// resource and the copy into the back buffer and the playfield.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_support.h"
+#include "toolkit/jpeg_image.h"
+#include "toolkit/resource_stream.h"
+
+namespace zuka::bench {
+
+namespace {
+
+constexpr int BackgroundCount = 5;
+const vcl::TRect Whole = vcl::Rect(0, 0, FieldWidth, FieldHeight);
+
+// Each iteration takes the next picture of the cycle, as successive games do.
+void LoadBackground(benchmark::State& state) {
+    BenchWindow w;
+    for (auto _ : state) {
+        w.Form().LoadBackground();
+    }
+}
+BENCHMARK(LoadBackground)->Unit(benchmark::kMicrosecond);
+
+void LoadBackgroundDecode(benchmark::State& state) {
+    int n = 0;
+    for (auto _ : state) {
+        vcl::TJPEGImage picture;
+        vcl::TResourceStream stream("JPEG" + std::to_string(n % BackgroundCount + 1), "JPEG");
+        picture.LoadFromStream(stream);
+        benchmark::DoNotOptimize(picture.Image().constBits());
+        ++n;
+    }
+}
+BENCHMARK(LoadBackgroundDecode)->Unit(benchmark::kMicrosecond);
+
+void LoadBackgroundCopy(benchmark::State& state) {
+    BenchWindow w;
+    vcl::TJPEGImage picture;
+    vcl::TResourceStream stream("JPEG1", "JPEG");
+    picture.LoadFromStream(stream);
+    vcl::TCanvas& back = w.Form().ImageLB->Canvas();
+    vcl::TCanvas& field = w.Form().ImageL->Canvas();
+    for (auto _ : state) {
+        back.Draw(0, 0, picture);
+        field.CopyRect(Whole, back, Whole);
+    }
+}
+BENCHMARK(LoadBackgroundCopy)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+} // namespace zuka::bench

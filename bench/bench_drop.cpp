@@ -1,0 +1,34 @@
+// A hard drop from the top of an empty well: 83 event pumps, each repainting the moved sprites.
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+#include "toolkit/application.h"
+#include "toolkit/key_codes.h"
+
+namespace zuka::bench {
+
+namespace {
+
+void HardDrop(benchmark::State& state) {
+    BenchWindow w;
+    long long pumps = 0;
+    TCallTimer timer;
+    for (auto _ : state) {
+        w.SetWell({});
+        w.PlacePair(2 * CellWidth, 0, 1, 3 * CellWidth, 0, 2);
+        BenchWindow::ProcessEvents();
+        const long long before = vcl::Application->ProcessMessagesCount();
+        vcl::Word key = vcl::vk::Down;
+        timer.Start();
+        w.Form().FormKeyUp(&w.Form(), key, {});
+        timer.Stop(state);
+        pumps = vcl::Application->ProcessMessagesCount() - before;
+    }
+    timer.ReportWall(state);
+    state.counters["pumps"] = static_cast<double>(pumps);
+}
+BENCHMARK(HardDrop)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+} // namespace zuka::bench

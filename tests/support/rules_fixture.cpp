@@ -1,0 +1,202 @@
+#include "support/rules_fixture.h"
+
+#include <QApplication>
+#include <string>
+#include <utility>
+
+#include "toolkit/application.h"
+#include "toolkit/jpeg_image.h"
+#include "toolkit/resource_stream.h"
+
+namespace zuka::test {
+
+namespace {
+
+SpriteShot ShotOf(const vcl::TImage& sprite) {
+    return {sprite.Left(), sprite.Top(), sprite.Visible()};
+}
+
+vcl::TColor TemplatePixel(TForm1& form, int kind, int x, int y) {
+    return form.State.KindImage[kind]->Canvas().Pixels(x, y);
+}
+
+} // namespace
+
+PlaySnapshot Snapshot(TForm1& form) {
+    const TPlayState& s = form.State;
+    PlaySnapshot shot;
+    shot.GameState = s.GameState;
+    shot.Field = s.Field;
+    shot.X1 = s.X1;
+    shot.Y1 = s.Y1;
+    shot.Kind1 = s.Kind1;
+    shot.X2 = s.X2;
+    shot.Y2 = s.Y2;
+    shot.Kind2 = s.Kind2;
+    shot.Score = s.Score;
+    shot.PictureCounter = s.PictureCounter;
+    shot.Sprite1 = ShotOf(*form.Image1L);
+    shot.Sprite2 = ShotOf(*form.Image2L);
+    shot.ScoreText = form.EditL->Text();
+    shot.TimerOn = form.TimerL->Enabled();
+    return shot;
+}
+
+void PrintTo(const PlaySnapshot& shot, std::ostream* os) {
+    *os << "{state " << static_cast<int>(shot.GameState) << ", block 1 (" << shot.X1 << ","
+        << shot.Y1 << ") kind " << shot.Kind1 << " sprite (" << shot.Sprite1.Left << ","
+        << shot.Sprite1.Top << (shot.Sprite1.Visible ? ") shown" : ") hidden") << ", block 2 ("
+        << shot.X2 << "," << shot.Y2 << ") kind " << shot.Kind2 << " sprite (" << shot.Sprite2.Left
+        << "," << shot.Sprite2.Top << (shot.Sprite2.Visible ? ") shown" : ") hidden") << ", score "
+        << shot.Score << " \"" << shot.ScoreText << "\", pictures " << shot.PictureCounter
+        << ", timer " << (shot.TimerOn ? "on" : "off") << ", well";
+    for (int r = 0; r <= FloorRow; ++r) {
+        *os << ' ';
+        for (int c = 0; c < ColumnCount; ++c) {
+            *os << shot.Field[c][r];
+        }
+    }
+    *os << '}';
+}
+
+QImage PlayfieldPixels(TForm1& form) {
+    return form.ImageL->Picture().Bitmap().Image().copy();
+}
+
+QImage DecodedBackground(int n) {
+    vcl::TResourceStream stream("JPEG" + std::to_string(n), "JPEG");
+    vcl::TJPEGImage picture;
+    picture.LoadFromStream(stream);
+    return picture.Image().copy(0, 0, FieldWidth, FieldHeight);
+}
+
+bool PlayfieldShows(TForm1& form, const QImage& picture) {
+    const vcl::TCanvas& field = form.ImageL->Canvas();
+    for (int y = 0; y < FieldHeight; ++y) {
+        for (int x = 0; x < FieldWidth; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (field.Pixels(x, y) != vcl::RGB(qRed(p), qGreen(p), qBlue(p))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool StampedAt(TForm1& form, int kind, int x, int y) {
+    const vcl::TCanvas& field = form.ImageL->Canvas();
+    for (int px = 0; px < CellWidth; ++px) {
+        for (int py = 0; py < CellHeight && y + py < FieldHeight; ++py) {
+            const vcl::TColor t = TemplatePixel(form, kind, px, py);
+            if (t != vcl::clBlack && field.Pixels(x + px, y + py) != t) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool CellShows(TForm1& form, int c, int r, int kind) {
+    const vcl::TCanvas& field = form.ImageL->Canvas();
+    const vcl::TCanvas& background = form.ImageLB->Canvas();
+    for (int px = 0; px < CellWidth; ++px) {
+        for (int py = 0; py < CellHeight; ++py) {
+            const int x = c * CellWidth + px;
+            const int y = r * CellHeight + py;
+            const vcl::TColor t = kind == 0 ? vcl::clBlack : TemplatePixel(form, kind, px, py);
+            const vcl::TColor expected = t != vcl::clBlack ? t : background.Pixels(x, y);
+            if (field.Pixels(x, y) != expected) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> CellsShownWrongly(TForm1& form) {
+    std::vector<std::string> wrong;
+    for (int c = 0; c < ColumnCount; ++c) {
+        for (int r = 0; r < RowCount; ++r) {
+            if (!CellShows(form, c, r, form.State.Field[c][r])) {
+                wrong.push_back(std::to_string(c) + "," + std::to_string(r));
+            }
+        }
+    }
+    return wrong;
+}
+
+int RedPixels(TForm1& form, const vcl::TRect& rect) {
+    const vcl::TCanvas& field = form.ImageL->Canvas();
+    int red = 0;
+    for (int x = rect.Left; x < rect.Right; ++x) {
+        for (int y = rect.Top; y < rect.Bottom; ++y) {
+            const vcl::TColor p = field.Pixels(x, y);
+            if (vcl::GetRValue(p) > 200 && vcl::GetGValue(p) < 60 && vcl::GetBValue(p) < 60) {
+                ++red;
+            }
+        }
+    }
+    return red;
+}
+
+std::vector<std::string> MarksPictureFrom(const TPlayState& state, int firstRow) {
+    std::vector<std::string> rows;
+    for (int r = firstRow; r < RowCount; ++r) {
+        std::string row;
+        for (int c = 0; c < ColumnCount; ++c) {
+            const int m = state.Marks[c][r];
+            row += m == 0 ? '.' : (m >= 1 && m <= 9 ? static_cast<char>('0' + m) : '?');
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void RulesFixture::ShowActive() {
+    Form().Show();
+    Form().ClientWidget().activateWindow();
+    QApplication::processEvents();
+    ResetPumps();
+}
+
+void RulesFixture::PaintWell() {
+    for (int c = 0; c < ColumnCount; ++c) {
+        for (int r = 0; r < RowCount; ++r) {
+            const int kind = S().Field[c][r];
+            if (kind != 0) {
+                Form().View().StampBlock(S().KindImage[kind]->Canvas(), c * CellWidth,
+                                         r * CellHeight);
+            }
+        }
+    }
+}
+
+void RulesFixture::PlaceSettledPair(int x1, int y1, int x2, int y2) {
+    PlacePair(x1, y1, S().Field[x1 / CellWidth][y1 / CellHeight], x2, y2,
+              S().Field[x2 / CellWidth][y2 / CellHeight]);
+    Form().Image1L->SetVisible(false);
+    Form().Image2L->SetVisible(false);
+}
+
+void RulesFixture::AtPump(long long n, std::function<void()> action) {
+    const long long at = vcl::Application->ProcessMessagesCount() + n;
+    vcl::Application->OnProcessMessages = [at, action = std::move(action)] {
+        if (vcl::Application->ProcessMessagesCount() == at) {
+            action();
+        }
+    };
+}
+
+void RulesFixture::AtEveryPump(std::function<void(long long)> action) {
+    const long long base = vcl::Application->ProcessMessagesCount();
+    vcl::Application->OnProcessMessages = [base, action = std::move(action)] {
+        action(vcl::Application->ProcessMessagesCount() - base);
+    };
+}
+
+void RulesFixture::ClickStart() {
+    Form().Button1->Click();
+    Form().TimerL->SetEnabled(false);
+}
+
+} // namespace zuka::test

@@ -1,0 +1,324 @@
+// The hard drop on releasing the drop key: which keys and phases drop, how the two blocks fall
+// with their event pumps, where they end, and the tick that resolves the landing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/rules_fixture.h"
+#include "support/well.h"
+#include "toolkit/key_codes.h"
+
+namespace zuka::test {
+namespace {
+
+std::vector<std::string> WholeWell(std::vector<std::string> rows) {
+    rows.insert(rows.begin(), static_cast<std::size_t>(RowCount) - rows.size(), "......");
+    return rows;
+}
+
+class HardDrop : public RulesFixture {
+protected:
+    // A falling pair of kinds 1 and 2 over the given well.
+    void Place(int x1, int y1, int x2, int y2, const std::vector<std::string>& well = {}) {
+        StartGame();
+        SetWell(S(), well);
+        PaintWell();
+        PlacePair(x1, y1, 1, x2, y2, 2);
+        ResetPumps();
+    }
+};
+
+// Catches a drop made on pressing the drop key instead of on releasing it.
+TEST_F(HardDrop, PressingTheDropKeyDoesNothing) {
+    for (const vcl::Word key : {vcl::vk::Down, vcl::vk::Numpad2}) {
+        Place(70, 0, 105, 0);
+        const PlaySnapshot before = Snapshot(Form());
+        KeyDown(key);
+        EXPECT_EQ(Snapshot(Form()), before) << "key " << key;
+        EXPECT_EQ(Pumps(), 0);
+    }
+}
+
+struct ReleaseCase {
+    vcl::Word key;
+    bool drops;
+};
+
+class Release : public HardDrop, public ::testing::WithParamInterface<ReleaseCase> {};
+
+// Catches a drop bound to the wrong keys, or keypad 2 left out.
+TEST_P(Release, DropsOnlyForTheDropKeys) {
+    Place(70, 0, 105, 0);
+    const PlaySnapshot before = Snapshot(Form());
+    KeyUp(GetParam().key);
+    if (GetParam().drops) {
+        EXPECT_EQ(WellPictureFrom(S(), 11), std::vector<std::string>{"..12.."});
+        EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
+    } else {
+        EXPECT_EQ(Snapshot(Form()), before);
+        EXPECT_EQ(Pumps(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Release,
+    ::testing::Values(ReleaseCase{vcl::vk::Down, true}, ReleaseCase{vcl::vk::Numpad2, true},
+                      ReleaseCase{vcl::vk::Left, false}, ReleaseCase{vcl::vk::Up, false},
+                      ReleaseCase{vcl::vk::Right, false}, ReleaseCase{vcl::vk::Numpad5, false},
+                      ReleaseCase{vcl::vk::Space, false}, ReleaseCase{vcl::vk::Return, false}),
+    [](const auto& info) { return "Key" + std::to_string(info.param.key); });
+
+struct PhaseCase {
+    const char* name;
+    TGameState phase;
+};
+
+class ReleaseOutsideFalling : public HardDrop, public ::testing::WithParamInterface<PhaseCase> {};
+
+// Catches a drop before the first Start, inside another drop or after game over.
+TEST_P(ReleaseOutsideFalling, DropsNothing) {
+    Place(70, 100, 105, 100);
+    S().GameState = GetParam().phase;
+    const PlaySnapshot before = Snapshot(Form());
+    const QImage pixels = PlayfieldPixels(Form());
+    KeyUp(vcl::vk::Down);
+    KeyUp(vcl::vk::Numpad2);
+    EXPECT_EQ(Snapshot(Form()), before);
+    EXPECT_EQ(PlayfieldPixels(Form()), pixels);
+    EXPECT_EQ(Pumps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, ReleaseOutsideFalling,
+                         ::testing::Values(PhaseCase{"Idle", gsIdle}, PhaseCase{"Busy", gsBusy},
+                                           PhaseCase{"Over", gsOver}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A drop of a pair of kinds 1 (block 1) and 2 (block 2). The leader falls first with the
+// follower in tow; then the follower falls on by itself.
+struct DropCase {
+    const char* name;
+    std::vector<std::string> well;
+    int x1, y1, x2, y2;
+    int leader;
+    long long leaderPumps;
+    int leaderFirstPumpY;
+    // During the leader's fall the follower stands at leader + offset, but no lower than stop.
+    int offset, stop;
+    long long followerPumps;
+    int followerFirstPumpY;
+    int endY1, endY2;
+    std::vector<std::string> after;
+};
+
+class Drop : public HardDrop, public ::testing::WithParamInterface<DropCase> {};
+
+// Catches the wrong leader, a follower that does not keep pace or passes its own column's
+// blocks, pumps run at the wrong steps or for the wrong block, blocks ending at the wrong
+// height, and a drop that resolves the landing or keeps the phase busy.
+TEST_P(Drop, BringsBothBlocksToRest) {
+    const DropCase& p = GetParam();
+    Place(p.x1, p.y1, p.x2, p.y2, p.well);
+    const TBlock leaderBlock = p.leader == 1 ? TBlock::Block1 : TBlock::Block2;
+    const TBlock followerBlock = p.leader == 1 ? TBlock::Block2 : TBlock::Block1;
+    std::vector<int> leaderYs;
+    std::vector<int> followerYs;
+    AtEveryPump([&](long long n) {
+        const TBlockRef leader = Form().Block(leaderBlock);
+        const TBlockRef follower = Form().Block(followerBlock);
+        EXPECT_EQ(S().GameState, gsBusy);
+        EXPECT_TRUE(follower.Sprite.Visible()) << "pump " << n;
+        EXPECT_TRUE(SpriteMatchesBlock(followerBlock)) << "pump " << n;
+        if (leader.Sprite.Visible()) {
+            EXPECT_TRUE(followerYs.empty()) << "the leader fell again after the follower";
+            EXPECT_TRUE(SpriteMatchesBlock(leaderBlock)) << "pump " << n;
+            EXPECT_EQ(follower.Y, std::min(leader.Y + p.offset, p.stop)) << "pump " << n;
+            leaderYs.push_back(leader.Y);
+        } else {
+            EXPECT_EQ(S().Field[leader.X / CellWidth][leader.Y / CellHeight], leader.Kind);
+            followerYs.push_back(follower.Y);
+        }
+    });
+    KeyUp(vcl::vk::Down);
+
+    EXPECT_EQ(static_cast<long long>(leaderYs.size()), p.leaderPumps);
+    EXPECT_EQ(static_cast<long long>(followerYs.size()), p.followerPumps);
+    for (const auto* ys : {&leaderYs, &followerYs}) {
+        for (std::size_t i = 1; i < ys->size(); ++i) {
+            EXPECT_EQ((*ys)[i], (*ys)[i - 1] + 4) << "pump " << i;
+        }
+    }
+    if (!leaderYs.empty()) {
+        EXPECT_EQ(leaderYs.front(), p.leaderFirstPumpY);
+    }
+    if (!followerYs.empty()) {
+        EXPECT_EQ(followerYs.front(), p.followerFirstPumpY);
+    }
+    EXPECT_EQ(S().Y1, p.endY1);
+    EXPECT_EQ(S().Y2, p.endY2);
+    EXPECT_EQ(WellPicture(S()), WholeWell(p.after));
+    EXPECT_TRUE(StampedAt(Form(), 1, p.x1, p.endY1));
+    EXPECT_TRUE(StampedAt(Form(), 2, p.x2, p.endY2));
+    EXPECT_EQ(S().GameState, gsFalling);
+    EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
+}
+
+constexpr int NoStop = 1000;
+const std::vector<std::string> Column3Rows9To11{"...5..", "...4..", "...5.."};
+const std::vector<std::string> Column2Rows9To11{"..5...", "..4...", "..5..."};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Drop,
+    ::testing::Values(
+        // A new pair over an empty well: 83 pumps, all in block 1's fall.
+        DropCase{"NewPairOnAnEmptyWell",
+                 {},
+                 70,
+                 0,
+                 105,
+                 0,
+                 1,
+                 83,
+                 0,
+                 0,
+                 NoStop,
+                 0,
+                 0,
+                 330,
+                 330,
+                 {"..12.."}},
+        DropCase{"VerticalBlock2Below",
+                 {},
+                 70,
+                 100,
+                 70,
+                 130,
+                 2,
+                 50,
+                 132,
+                 -30,
+                 NoStop,
+                 0,
+                 0,
+                 300,
+                 330,
+                 {"..1...", "..2..."}},
+        DropCase{"VerticalBlock1Below",
+                 {},
+                 70,
+                 130,
+                 70,
+                 100,
+                 1,
+                 50,
+                 132,
+                 -30,
+                 NoStop,
+                 0,
+                 0,
+                 330,
+                 300,
+                 {"..2...", "..1..."}},
+        // Block 2 waits one pixel above its place while block 1 falls on.
+        DropCase{"Block2StopsFirst",
+                 Column3Rows9To11,
+                 70,
+                 17,
+                 105,
+                 17,
+                 1,
+                 78,
+                 20,
+                 0,
+                 239,
+                 0,
+                 0,
+                 330,
+                 240,
+                 {"...2..", "...5..", "...4..", "..15.."}},
+        // Block 1 leads on the right too.
+        DropCase{"Block1OnTheRight",
+                 Column2Rows9To11,
+                 105,
+                 17,
+                 70,
+                 17,
+                 1,
+                 78,
+                 20,
+                 0,
+                 239,
+                 0,
+                 0,
+                 330,
+                 240,
+                 {"..2...", "..5...", "..4...", "..51.."}},
+        // Block 1 stops first; block 2 falls the rest of the way with pumps of its own.
+        DropCase{"FollowerFallsFurther",
+                 Column2Rows9To11,
+                 70,
+                 17,
+                 105,
+                 17,
+                 1,
+                 55,
+                 20,
+                 0,
+                 NoStop,
+                 23,
+                 240,
+                 240,
+                 330,
+                 {"..1...", "..5...", "..4...", "..52.."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Catches a landing resolved during the key release instead of at the next tick.
+TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
+    Place(70, 0, 105, 0, {"1.....", "11...."});
+    KeyUp(vcl::vk::Down);
+    EXPECT_EQ(WellPictureFrom(S(), 10), (std::vector<std::string>{"1.....", "1112.."}));
+    EXPECT_EQ(S().Score, 0);
+    EXPECT_EQ(S().GameState, gsFalling);
+    ResetPumps();
+    Tick();
+    EXPECT_EQ(Pumps(), 0);
+    EXPECT_EQ(WellPicture(S()), WholeWell({"...2.."}));
+    EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{});
+    EXPECT_EQ(S().Score, 5);
+    EXPECT_EQ(Form().EditL->Text(), "5");
+    EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
+    EXPECT_EQ(S().Y1, 0);
+}
+
+// Catches keys that move a pair which already lies in the well, or a second release that
+// writes and stamps it again, before the tick that resolves it.
+TEST_F(HardDrop, KeysWaitForTheTickAfterADrop) {
+    Place(70, 0, 105, 0, {"..45..", "..54..", "..45.."});
+    KeyUp(vcl::vk::Down);
+    ASSERT_EQ(WellPictureFrom(S(), 8),
+              (std::vector<std::string>{"..12..", "..45..", "..54..", "..45.."}));
+    const PlaySnapshot dropped = Snapshot(Form());
+    const QImage pixels = PlayfieldPixels(Form());
+    ResetPumps();
+    for (const vcl::Word key : {vcl::vk::Left, vcl::vk::Right, vcl::vk::Up, vcl::vk::Numpad4,
+                                vcl::vk::Numpad6, vcl::vk::Numpad5}) {
+        KeyDown(key);
+        EXPECT_EQ(Snapshot(Form()), dropped) << "key-down " << key;
+    }
+    for (const vcl::Word key : {vcl::vk::Down, vcl::vk::Numpad2}) {
+        KeyUp(key);
+        EXPECT_EQ(Snapshot(Form()), dropped) << "key-up " << key;
+    }
+    EXPECT_EQ(PlayfieldPixels(Form()), pixels);
+    EXPECT_EQ(Pumps(), 0);
+
+    Tick();
+    EXPECT_EQ(WellPictureFrom(S(), 8),
+              (std::vector<std::string>{"..12..", "..45..", "..54..", "..45.."}));
+    EXPECT_EQ(S().Y1, 0);
+    EXPECT_TRUE(Form().Image1L->Visible());
+}
+
+} // namespace
+} // namespace zuka::test

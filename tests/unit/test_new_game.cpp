@@ -1,0 +1,179 @@
+// Starting a game from every phase, the background cycle, and the kinds that a Start deals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/rules_fixture.h"
+#include "support/well.h"
+
+namespace zuka::test {
+namespace {
+
+using Kinds = std::vector<std::pair<int, int>>;
+
+class NewGame : public RulesFixture {
+public:
+    // A running game whose first pair has come to rest and whose second is in mid-well.
+    void PlayIntoMidWell() {
+        StartGame();
+        Tick(BottomY);
+        Tick(50);
+        S().Score = 77;
+        Form().EditL->SetText("77");
+    }
+
+    // A lost game: the entry columns are filled up to row 1, so the first pair ends it.
+    void LoseGame() {
+        StartGame();
+        std::vector<std::string> rows{"......"};
+        for (int r = 1; r < RowCount; ++r) {
+            rows.push_back(r % 2 == 0 ? "..45.." : "..54..");
+        }
+        SetWell(S(), rows);
+        PaintWell();
+        Tick();
+    }
+
+    // Kinds of the pair that Start deals at `seconds` and of the next four spawns.
+    Kinds Deal(std::time_t seconds) {
+        StartGame(seconds);
+        Kinds kinds{{S().Kind1, S().Kind2}};
+        for (int i = 0; i < 4; ++i) {
+            Form().SpawnPair();
+            kinds.emplace_back(S().Kind1, S().Kind2);
+        }
+        return kinds;
+    }
+
+protected:
+    // Whether a sprite holds the block picture of `kind`.
+    bool SpriteShowsKind(vcl::TImage& sprite, int kind) {
+        const vcl::TCanvas& picture = sprite.Canvas();
+        for (int x = 0; x < CellWidth; ++x) {
+            for (int y = 0; y < CellHeight; ++y) {
+                if (picture.Pixels(x, y) != S().KindImage[kind]->Canvas().Pixels(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+struct PhaseCase {
+    const char* name;
+    void (NewGame::*enter)();
+    TGameState phase;
+};
+
+class StartFromPhase : public NewGame, public ::testing::WithParamInterface<PhaseCase> {};
+
+// Catches a Start that keeps anything of the previous game (blocks, score, stamps, game-over
+// text, sprite positions), skips a background, misplaces the pair or leaves the timer or the
+// focus where they were.
+TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
+    ShowActive();
+    if (GetParam().enter != nullptr) {
+        (this->*GetParam().enter)();
+    }
+    ASSERT_EQ(S().GameState, GetParam().phase);
+    Form().Button1->SetFocus();
+    const int counter = S().PictureCounter;
+
+    Form().Clock = [] {
+        return DefaultSeconds;
+    };
+    Form().Button1->Click();
+    const bool timerOn = Form().TimerL->Enabled();
+    Form().TimerL->SetEnabled(false);
+
+    EXPECT_TRUE(timerOn);
+    EXPECT_EQ(S().GameState, gsFalling);
+    EXPECT_EQ(WellPicture(S()), std::vector<std::string>(RowCount, "......"));
+    for (int c = 0; c < ColumnCount; ++c) {
+        EXPECT_EQ(S().Field[c][FloorRow], 1) << "floor of column " << c;
+    }
+    EXPECT_EQ(S().PictureCounter, counter + 1);
+    EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(counter % 5 + 1)));
+    EXPECT_TRUE(CellsShownWrongly(Form()).empty()) << "the back buffer is not the background";
+
+    EXPECT_EQ(S().X1, 70);
+    EXPECT_EQ(S().Y1, 0);
+    EXPECT_EQ(S().X2, 105);
+    EXPECT_EQ(S().Y2, 0);
+    EXPECT_EQ(Form().Image1L->Left(), Form().ImageL->Left() + 70);
+    EXPECT_EQ(Form().Image2L->Left(), Form().ImageL->Left() + 105);
+    EXPECT_EQ(Form().Image1L->Top(), Form().ImageL->Top());
+    EXPECT_EQ(Form().Image2L->Top(), Form().ImageL->Top());
+    EXPECT_TRUE(Form().Image1L->Visible());
+    EXPECT_TRUE(Form().Image2L->Visible());
+    EXPECT_TRUE(Form().Image1L->Transparent());
+    EXPECT_TRUE(Form().Image2L->Transparent());
+    ASSERT_GE(S().Kind1, 1);
+    ASSERT_LE(S().Kind1, 5);
+    ASSERT_GE(S().Kind2, 1);
+    ASSERT_LE(S().Kind2, 5);
+    EXPECT_TRUE(SpriteShowsKind(*Form().Image1L, S().Kind1));
+    EXPECT_TRUE(SpriteShowsKind(*Form().Image2L, S().Kind2));
+
+    EXPECT_EQ(S().Score, 0);
+    EXPECT_EQ(Form().EditL->Text(), "0");
+    EXPECT_TRUE(Form().EditL->Focused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, StartFromPhase,
+                         ::testing::Values(PhaseCase{"Idle", nullptr, gsIdle},
+                                           PhaseCase{"FallingInMidWell", &NewGame::PlayIntoMidWell,
+                                                     gsFalling},
+                                           PhaseCase{"Over", &NewGame::LoseGame, gsOver}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Catches a background counter that starts wrong, skips or repeats a picture, or wraps after
+// the wrong number of pictures, in the playfield or in its back buffer.
+TEST_F(NewGame, BackgroundsCycleThroughTheFivePictures) {
+    EXPECT_EQ(S().PictureCounter, 1);
+    EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(1)));
+    const int shown[] = {2, 3, 4, 5, 1, 2};
+    for (int i = 0; i < 6; ++i) {
+        StartGame();
+        EXPECT_EQ(S().PictureCounter, 2 + i);
+        EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(shown[i]))) << "Start " << i + 1;
+        EXPECT_TRUE(CellsShownWrongly(Form()).empty()) << "Start " << i + 1;
+    }
+}
+
+// Catches a generator that is not reseeded from the clock at every Start, or seeded from
+// something else than the clock's second.
+TEST_F(NewGame, TheSameSecondDealsTheSameKinds) {
+    const Kinds first = Deal(DefaultSeconds);
+    EXPECT_EQ(Deal(DefaultSeconds), first);
+    bool someDiffer = false;
+    for (std::time_t s = DefaultSeconds + 1; s <= DefaultSeconds + 5; ++s) {
+        someDiffer = someDiffer || Deal(s) != first;
+    }
+    EXPECT_TRUE(someDiffer);
+}
+
+// Catches kinds drawn outside 1 to 5 or a draw that can never give one of the five kinds.
+TEST_F(NewGame, EveryKindIsDealt) {
+    StartGame();
+    bool dealt[KindCountMax + 1] = {};
+    for (int i = 0; i < 100; ++i) {
+        Form().SpawnPair();
+        for (const int kind : {S().Kind1, S().Kind2}) {
+            ASSERT_GE(kind, 1);
+            ASSERT_LE(kind, KindCountMax);
+            dealt[kind] = true;
+        }
+        ASSERT_TRUE(SpriteShowsKind(*Form().Image1L, S().Kind1));
+        ASSERT_TRUE(SpriteShowsKind(*Form().Image2L, S().Kind2));
+    }
+    for (int kind = 1; kind <= KindCountMax; ++kind) {
+        EXPECT_TRUE(dealt[kind]) << "kind " << kind;
+    }
+}
+
+} // namespace
+} // namespace zuka::test

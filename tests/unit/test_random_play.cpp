@@ -1,0 +1,154 @@
+// Randomized play: long random sequences of ticks, keys and Starts, some delivered from inside
+// the event pump of a drop, with the invariants checked after every event. A failure prints
+// its seed and the shortest sequence found that still shows it, ready to paste into a test.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "random/event_generator.h"
+#include "random/invariant_checker.h"
+#include "random/play_runner.h"
+#include "random/shrinker.h"
+#include "support/game_fixture.h"
+#include "toolkit/key_codes.h"
+
+namespace zuka::random_play {
+namespace {
+
+// The soak (tests/random/soak.sh) and the sanitizer build change these; the game never reads
+// them.
+long long Setting(const char* name, long long fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::strtoll(value, nullptr, 10) : fallback;
+}
+
+constexpr long long DefaultSeed = 20'261'216;
+constexpr long long DefaultEvents = 300'000;
+// Older games are dropped from the record: a Start wipes what they left behind.
+constexpr int GamesKept = 4;
+
+std::string Report(long long seed, const PlaySequence& played, const PlayOutcome& failed) {
+    std::ostringstream os;
+    os << "seed " << seed << " (ZUKA_RANDOM_SEED=" << seed
+       << " plays it again): " << Describe(played, failed) << "\n";
+    const PlayOutcome again = Replay(played);
+    if (!again.Failed || again.Failed->Rule != failed.Failed->Rule) {
+        os << "the recorded events do not break it again on a fresh window\n";
+        return os.str();
+    }
+    const ShrinkResult shrunk = Shrink(played, again, Replay);
+    os << "shortest sequence found (" << shrunk.Trials
+       << " trials): " << Describe(shrunk.Events, shrunk.Outcome) << "\n";
+    PrintAsCode(os, shrunk.Events);
+    os << "EXPECT_FALSE(Replay(events).Failed);\n";
+    return os.str();
+}
+
+// Catches any way that mashed keys, Starts and re-entry through a drop's event pump corrupt the
+// well, lose or tear the pair, leave the game busy, or break the score.
+TEST(RandomPlay, KeepsEveryInvariantThroughRandomEvents) {
+    const long long seed = Setting("ZUKA_RANDOM_SEED", DefaultSeed);
+    const long long events = Setting("ZUKA_RANDOM_EVENTS", DefaultEvents);
+    EventGenerator generator(static_cast<std::uint64_t>(seed));
+    PlayRunner runner;
+    PlaySequence played;
+    std::vector<std::size_t> starts;
+    while (runner.Stats().Events < events) {
+        PlayEvent e = generator.Next();
+        if (e.Top.What == Action::Start) {
+            starts.push_back(played.size());
+            if (starts.size() > GamesKept) {
+                const std::size_t drop = starts[starts.size() - GamesKept - 1];
+                played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(drop));
+                starts.erase(starts.begin());
+                for (std::size_t& s : starts) {
+                    s -= drop;
+                }
+            }
+        }
+        played.push_back(std::move(e));
+        int call = 0;
+        if (auto failed = runner.Run(played.back(), call)) {
+            FAIL() << Report(seed, played, {std::move(failed), played.size() - 1, call});
+        }
+    }
+    const PlayStats& s = runner.Stats();
+    std::cout << "random play, seed " << seed << ": " << s.Events << " events (" << s.PumpedEvents
+              << " from inside a pump), " << s.Starts << " Starts (" << s.StartsInPump
+              << " inside a pump), " << s.GamesOver << " games over, " << s.Pumps << " pumps\n";
+    // A run that never reaches these proves little about them.
+    EXPECT_GT(s.GamesOver, 0);
+    EXPECT_GT(s.StartsInPump, 0);
+}
+
+// Stands in for a fault: the first left-arrow press after a Start.
+PlayOutcome LeftAfterStart(const PlaySequence& events) {
+    bool started = false;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Step& s = events[i].Top;
+        started = started || s.What == Action::Start;
+        if (started && s.What == Action::KeyDown && s.Key == vcl::vk::Left) {
+            return {Failure{"left after start", ""}, i, 0};
+        }
+    }
+    return {};
+}
+
+// Catches a shrinker that leaves noise in the sequence it prints, or loses the failure.
+TEST(RandomPlay, ShrinksAFailureToItsShortestSequence) {
+    EventGenerator generator(7);
+    PlaySequence events;
+    PlayOutcome failed;
+    while (!failed.Failed) {
+        events.push_back(generator.Next());
+        failed = LeftAfterStart(events);
+    }
+    ASSERT_GT(events.size(), 20U);
+    const ShrinkResult shrunk = Shrink(events, failed, LeftAfterStart);
+    ASSERT_EQ(shrunk.Events.size(), 2U);
+    EXPECT_EQ(shrunk.Events[0].Top.What, Action::Start);
+    EXPECT_EQ(shrunk.Events[1], PlayEvent(KeyDown(vcl::vk::Left)));
+    EXPECT_EQ(shrunk.Outcome.Event, 1U);
+}
+
+struct Tamper {
+    const char* name;
+    std::function<void(TForm1&)> breakIt;
+    const char* rule;
+};
+
+class CheckerCatches : public test::GameFixture, public ::testing::WithParamInterface<Tamper> {};
+
+// Catches a checker that waves through the very faults randomized play is there to find.
+TEST_P(CheckerCatches, ABrokenInvariant) {
+    InvariantChecker checker;
+    StartGame();
+    ASSERT_FALSE(checker.Check(Form(), {.Starts = 1}));
+    GetParam().breakIt(Form());
+    const auto failed = checker.Check(Form(), {});
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Rule, GetParam().rule) << failed->Detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tampers, CheckerCatches,
+    ::testing::Values(
+        Tamper{"KindOutOfRange", [](TForm1& f) { f.State.Field[0][11] = 6; }, "well"},
+        Tamper{"FloorGone", [](TForm1& f) { f.State.Field[3][FloorRow] = 0; }, "well"},
+        Tamper{"SpriteOffItsBlock", [](TForm1& f) { f.Image1L->SetTop(f.Image1L->Top() + 1); },
+               "sprites"},
+        Tamper{"HalfThePairHidden", [](TForm1& f) { f.Image2L->SetVisible(false); }, "sprites"},
+        Tamper{"PairTornApart", [](TForm1& f) { f.MoveBlock(TBlock::Block2, CellWidth, 0); },
+               "pair"},
+        Tamper{"BusyLeftBehind", [](TForm1& f) { f.State.GameState = gsBusy; }, "phase"},
+        Tamper{"BackToIdle", [](TForm1& f) { f.State.GameState = gsIdle; }, "phase"},
+        Tamper{"ScoreNotShown", [](TForm1& f) { f.State.Score = 8; }, "score box"},
+        Tamper{"ScoreNegative", [](TForm1& f) { f.State.Score = -1; }, "score"}),
+    [](const ::testing::TestParamInfo<Tamper>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zuka::random_play

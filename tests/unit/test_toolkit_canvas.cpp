@@ -1,0 +1,361 @@
+// The drawing surface: pixels in TColor form, rectangle copies and pictures clipped at the
+// edges, text on its brush, font sizes, and picture controls that show what is painted.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/canvas.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/jpeg_image.h"
+#include "toolkit/resource_stream.h"
+
+namespace zuka::test {
+namespace {
+
+using vcl::TColor;
+using vcl::TRect;
+
+// A colour that differs from pixel to pixel and between seeds, and is never black or white.
+TColor PatternColor(int x, int y, int seed) {
+    return vcl::RGB(16 + (x * 13 + seed * 7) % 200, 16 + (y * 23 + seed * 11) % 200,
+                    16 + (x + 3 * y + seed * 5) % 200);
+}
+
+void FillPattern(vcl::TBitmap& bitmap, int width, int height, int seed) {
+    bitmap.SetSize(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bitmap.Canvas().SetPixels(x, y, PatternColor(x, y, seed));
+        }
+    }
+}
+
+bool Contains(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height();
+}
+
+TColor ColorAt(const QImage& image, int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// The first pixel where `actual` differs from what `expected` says, or nothing.
+template <class Expected>
+std::optional<std::string> FirstDifference(const QImage& actual, Expected expected) {
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const TColor want = expected(x, y);
+            const TColor got = ColorAt(actual, x, y);
+            if (want != got) {
+                std::ostringstream os;
+                os << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got << ", wanted 0x"
+                   << want;
+                return os.str();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The smallest rectangle holding every pixel that is not `ground`.
+TRect BoundsOfAllBut(const QImage& image, TColor ground) {
+    TRect box{image.width(), image.height(), 0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (ColorAt(image, x, y) != ground) {
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                       std::max(box.Bottom, y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
+// Catches red and blue swapped, reads and writes that disagree, and writes outside landing.
+TEST(CanvasPixels, ReadAndWriteInTColorFormAndIgnoreOutside) {
+    vcl::TBitmap bitmap;
+    bitmap.SetSize(4, 3);
+    vcl::TCanvas& canvas = bitmap.Canvas();
+    canvas.SetPixels(1, 2, vcl::RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(canvas.Pixels(1, 2), 0x563412);
+    EXPECT_EQ(bitmap.Image().pixel(1, 2), qRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(canvas.Pixels(0, 0), vcl::clWhite);
+    canvas.SetPixels(3, 0, vcl::clBlack);
+    EXPECT_EQ(canvas.Pixels(3, 0), 0);
+
+    const QImage before = bitmap.Image().copy();
+    const struct { int x, y; } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-5, 7}};
+    for (const auto& p : outside) {
+        canvas.SetPixels(p.x, p.y, vcl::clRed);
+        EXPECT_EQ(canvas.Pixels(p.x, p.y), vcl::CLR_INVALID) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(bitmap.Image(), before);
+}
+
+struct TCopyCase {
+    const char* Name;
+    TRect Dest;
+    TRect Source;
+};
+
+void PrintTo(const TCopyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CanvasCopyRect : public ::testing::TestWithParam<TCopyCase> {};
+
+// Catches copies that shift, stretch or overrun instead of one to one, clipped to both bitmaps.
+TEST_P(CanvasCopyRect, CopiesOneToOneClippedToBothBitmaps) {
+    const TCopyCase& c = GetParam();
+    vcl::TBitmap source;
+    vcl::TBitmap target;
+    FillPattern(source, 10, 8, 1);
+    FillPattern(target, 10, 8, 2);
+    const QImage from = source.Image().copy();
+    const QImage before = target.Image().copy();
+
+    target.Canvas().CopyRect(c.Dest, source.Canvas(), c.Source);
+
+    const auto expected = [&](int x, int y) {
+        const bool inDest =
+            x >= c.Dest.Left && x < c.Dest.Right && y >= c.Dest.Top && y < c.Dest.Bottom;
+        const int sx = x - c.Dest.Left + c.Source.Left;
+        const int sy = y - c.Dest.Top + c.Source.Top;
+        return inDest && Contains(from, sx, sy) ? ColorAt(from, sx, sy) : ColorAt(before, x, y);
+    };
+    EXPECT_EQ(FirstDifference(target.Image(), expected), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rects, CanvasCopyRect,
+    ::testing::Values(
+        TCopyCase{"Inside", vcl::Rect(3, 2, 7, 5), vcl::Rect(1, 1, 5, 4)},
+        TCopyCase{"Whole", vcl::Rect(0, 0, 10, 8), vcl::Rect(0, 0, 10, 8)},
+        TCopyCase{"DestOverTopLeft", vcl::Rect(-2, -1, 3, 2), vcl::Rect(4, 4, 9, 7)},
+        TCopyCase{"DestOverBottomRight", vcl::Rect(8, 6, 12, 9), vcl::Rect(0, 0, 4, 3)},
+        TCopyCase{"SourceOverBottomRight", vcl::Rect(0, 0, 4, 4), vcl::Rect(7, 5, 11, 9)},
+        TCopyCase{"SourceOverTopLeft", vcl::Rect(5, 4, 9, 8), vcl::Rect(-2, -2, 2, 2)},
+        TCopyCase{"Outside", vcl::Rect(10, 0, 14, 3), vcl::Rect(0, 0, 4, 3)}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TDrawCase {
+    const char* Name;
+    int X, Y;
+};
+
+void PrintTo(const TDrawCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CanvasDraw : public ::testing::TestWithParam<TDrawCase> {};
+
+// Catches a picture drawn scaled, offset or wrapped instead of at natural size, clipped.
+TEST_P(CanvasDraw, DrawsAtNaturalSizeClipped) {
+    const TDrawCase& c = GetParam();
+    vcl::TBitmap picture;
+    FillPattern(picture, 8, 6, 3);
+    vcl::TBitmap target;
+    target.SetSize(5, 4);
+
+    target.Canvas().Draw(c.X, c.Y, picture);
+
+    const QImage& from = picture.Image();
+    const auto expected = [&](int x, int y) {
+        return Contains(from, x - c.X, y - c.Y) ? ColorAt(from, x - c.X, y - c.Y) : vcl::clWhite;
+    };
+    EXPECT_EQ(FirstDifference(target.Image(), expected), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CanvasDraw,
+                         ::testing::Values(TDrawCase{"Origin", 0, 0}, TDrawCase{"Inside", 2, 1},
+                                           TDrawCase{"AboveLeft", -3, -2},
+                                           TDrawCase{"BelowRight", 4, 3},
+                                           TDrawCase{"Outside", 6, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Catches a larger background scaled to fit instead of keeping its top-left 210 x 360.
+TEST(CanvasDrawJpeg, LargerPictureKeepsItsTopLeft) {
+    vcl::TResourceStream stream("JPEG1", "JPEG");
+    vcl::TJPEGImage jpeg;
+    jpeg.LoadFromStream(stream);
+    ASSERT_GT(jpeg.Width(), 210);
+    ASSERT_GT(jpeg.Height(), 360);
+    vcl::TBitmap target;
+    target.SetSize(210, 360);
+
+    target.Canvas().Draw(0, 0, jpeg);
+
+    EXPECT_EQ(
+        FirstDifference(target.Image(), [&](int x, int y) { return ColorAt(jpeg.Image(), x, y); }),
+        std::nullopt);
+}
+
+// A black bitmap with "GAME OVER!" written in red at (5, 7) with the canvas's brush.
+QImage WriteOnBlack(vcl::TBrushStyle style) {
+    vcl::TBitmap bitmap;
+    QImage black(260, 60, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    bitmap.Assign(black);
+    vcl::TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Style = style;
+    canvas.Font.Color = vcl::clRed;
+    canvas.Font.SetSize(25);
+    canvas.TextOut(5, 7, "GAME OVER!");
+    return bitmap.Image().copy();
+}
+
+// Catches an unfilled or non-white text box, blended letters, or text off its top-left point.
+TEST(CanvasTextOut, SolidWhiteBrushFillsTheTextBoxUnderRedLetters) {
+    const QImage image = WriteOnBlack(vcl::TBrushStyle::bsSolid);
+    const TRect box = BoundsOfAllBut(image, vcl::clBlack);
+    EXPECT_EQ(box.Left, 5);
+    EXPECT_EQ(box.Top, 7);
+    EXPECT_GE(box.Height(), 33);
+    int red = 0;
+    int white = 0;
+    for (int y = box.Top; y < box.Bottom; ++y) {
+        for (int x = box.Left; x < box.Right; ++x) {
+            const TColor c = ColorAt(image, x, y);
+            ASSERT_TRUE(c == vcl::clRed || c == vcl::clWhite) << "pixel " << x << ", " << y;
+            (c == vcl::clRed ? red : white) += 1;
+        }
+    }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(white, red);
+}
+
+// Catches a clear brush that still paints the box: only the letters change the bitmap.
+TEST(CanvasTextOut, ClearBrushPaintsOnlyTheLetters) {
+    const QImage image = WriteOnBlack(vcl::TBrushStyle::bsClear);
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const TColor c = ColorAt(image, x, y);
+            ASSERT_TRUE(c == vcl::clRed || c == vcl::clBlack) << "pixel " << x << ", " << y;
+            red += c == vcl::clRed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 200);
+}
+
+// Catches point sizes taken at another resolution than 96 dpi or rounded the wrong way.
+TEST(CanvasFont, PointSizesAreTakenAt96PixelsPerInch) {
+    const struct { int points, pixels; } sizes[] = {{8, 11}, {9, 12}, {12, 16}, {25, 33}};
+    for (const auto& s : sizes) {
+        vcl::TFont font;
+        font.SetSize(s.points);
+        EXPECT_EQ(font.Height, s.pixels) << s.points << " points";
+        EXPECT_EQ(font.Size(), s.points) << s.points << " points";
+        EXPECT_EQ(font.ToQFont().pixelSize(), s.pixels) << s.points << " points";
+    }
+}
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+class ImageControl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_.SetClientSize(40, 40);
+        ground_ = std::make_unique<vcl::TImage>(form_);
+        ground_->SetBounds(0, 0, 20, 20);
+        sprite_ = std::make_unique<vcl::TImage>(form_);
+        sprite_->SetBounds(5, 5, 10, 10);
+    }
+
+    // What the window shows at (x, y) of its client area.
+    TColor Shown(int x, int y) { return ColorAt(form_.ClientWidget().grab().toImage(), x, y); }
+
+    static void Fill(vcl::TCanvas& canvas, TRect r, TColor c) {
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            for (int x = r.Left; x < r.Right; ++x) {
+                canvas.SetPixels(x, y, c);
+            }
+        }
+    }
+
+    vcl::TForm form_;
+    std::unique_ptr<vcl::TImage> ground_;
+    std::unique_ptr<vcl::TImage> sprite_;
+};
+
+// Catches an empty picture getting no bitmap, one of another size, or a fresh one each use.
+TEST_F(ImageControl, EmptyPictureGetsABitmapOfTheControlsSizeOnce) {
+    ground_->SetBounds(0, 0, 12, 7);
+    EXPECT_FALSE(ground_->Picture().HasGraphic());
+    ground_->Canvas().SetPixels(11, 6, vcl::clRed);
+    ASSERT_TRUE(ground_->Picture().HasGraphic());
+    EXPECT_EQ(ground_->Picture().Bitmap().Width(), 12);
+    EXPECT_EQ(ground_->Picture().Bitmap().Height(), 7);
+    EXPECT_EQ(ground_->Canvas().Pixels(11, 6), vcl::clRed);
+    EXPECT_EQ(ground_->Canvas().Pixels(0, 0), vcl::clWhite);
+
+    sprite_->Picture().Bitmap().LoadFromResourceName("Bitmap1");
+    EXPECT_EQ(sprite_->Canvas().Pixels(34, 29), 0) << "a loaded picture keeps its own size";
+    EXPECT_EQ(sprite_->Picture().Bitmap().Width(), 35);
+}
+
+// Catches black shown through transparency, or a stale copy shown after pixels change.
+TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
+    Fill(ground_->Canvas(), vcl::Rect(0, 0, 20, 20), vcl::RGB(0, 128, 0));
+    Fill(sprite_->Canvas(), vcl::Rect(0, 0, 5, 10), vcl::clBlack);
+    Fill(sprite_->Canvas(), vcl::Rect(5, 0, 10, 10), vcl::clRed);
+    form_.Show();
+
+    EXPECT_EQ(Shown(6, 6), vcl::clBlack);
+    EXPECT_EQ(Shown(12, 6), vcl::clRed);
+
+    sprite_->SetTransparent(true);
+    EXPECT_EQ(Shown(6, 6), vcl::RGB(0, 128, 0));
+    EXPECT_EQ(Shown(12, 6), vcl::clRed);
+
+    Fill(sprite_->Canvas(), vcl::Rect(5, 0, 10, 10), vcl::RGB(0, 0, 255));
+    EXPECT_EQ(Shown(12, 6), vcl::RGB(0, 0, 255));
+
+    sprite_->SetTransparent(false);
+    EXPECT_EQ(Shown(6, 6), vcl::clBlack);
+}
+
+// Catches painting into a shown picture without asking for a repaint.
+TEST_F(ImageControl, PaintingIntoAShownPictureRepaintsItAtTheNextPump) {
+    ground_->Canvas();
+    form_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_.ClientWidget()));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    ground_->Widget().installEventFilter(&counter);
+
+    for (int x = 0; x < 20; ++x) {
+        ground_->Canvas().SetPixels(x, 3, vcl::clRed);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.Paints, 1);
+
+    const int after = counter.Paints;
+    ground_->Canvas().SetPixels(0, 0, vcl::clRed);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.Paints, after) << "a second change must repaint too";
+    ground_->Widget().removeEventFilter(&counter);
+}
+
+} // namespace
+} // namespace zuka::test

@@ -1,0 +1,258 @@
+// Keys on their real way through Qt: from the window system to the focused control, with the
+// form previewing each one once, in virtual-key codes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/shown_exceptions.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+
+namespace zuka::test {
+namespace {
+
+struct TDelivered {
+    vcl::Word Key;
+    vcl::TShiftState Shift;
+    friend bool operator==(const TDelivered&, const TDelivered&) = default;
+};
+
+void PrintTo(const TDelivered& d, std::ostream* os) {
+    *os << "{" << d.Key << (d.Shift.Shift ? " shift" : "") << (d.Shift.Ctrl ? " ctrl" : "")
+        << (d.Shift.Alt ? " alt" : "") << "}";
+}
+
+// Counts the key events that reach one widget, to see whether Qt offered a key to it.
+class KeyCounter : public QObject {
+public:
+    int Presses = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            ++Presses;
+        }
+        return false;
+    }
+};
+
+// A shown, active form with a focused edit box, recording what its key events deliver.
+class KeyPath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ShownExceptions().clear();
+        form_ = std::make_unique<vcl::TForm>();
+        form_->SetClientSize(240, 80);
+        edit_ = std::make_unique<vcl::TEdit>(*form_);
+        edit_->SetBounds(8, 8, 120, 24);
+        edit_->SetTabOrder(1);
+        button_ = std::make_unique<vcl::TButton>(*form_);
+        button_->SetBounds(8, 40, 75, 25);
+        button_->SetTabOrder(0);
+        form_->KeyPreview = true;
+        form_->OnKeyDown = [this](vcl::TObject*, vcl::Word& key, vcl::TShiftState shift) {
+            Downs.push_back({key, shift});
+            if (OnDown) {
+                OnDown(key);
+            }
+        };
+        form_->OnKeyUp = [this](vcl::TObject*, vcl::Word& key, vcl::TShiftState shift) {
+            Ups.push_back({key, shift});
+        };
+        form_->Show();
+        form_->ClientWidget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_->ClientWidget()));
+        edit_->SetFocus();
+        ASSERT_TRUE(edit_->Focused());
+    }
+
+    // A key event as the window system delivers it: to the window, then to its focused widget.
+    void Send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+              const QString& text = {}, bool autoRepeat = false) {
+        qt_handleKeyEvent(form_->ClientWidget().windowHandle(), type, key, modifiers, text,
+                          autoRepeat);
+        QCoreApplication::processEvents();
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+        Send(QEvent::KeyPress, key, modifiers, text);
+    }
+    void Release(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+        Send(QEvent::KeyRelease, key, modifiers, text);
+    }
+
+    QLineEdit& Line() { return static_cast<QLineEdit&>(edit_->Widget()); }
+
+    std::vector<TDelivered> Downs;
+    std::vector<TDelivered> Ups;
+    // Runs inside the form's key-down handler, after the key is recorded.
+    std::function<void(vcl::Word)> OnDown;
+
+    std::unique_ptr<vcl::TForm> form_;
+    std::unique_ptr<vcl::TEdit> edit_;
+    std::unique_ptr<vcl::TButton> button_;
+};
+
+struct TKeyCase {
+    Qt::Key QtKey;
+    Qt::KeyboardModifiers Modifiers;
+    vcl::Word Expected;
+    vcl::TShiftState Shift;
+};
+
+void PrintTo(const TKeyCase& c, std::ostream* os) {
+    *os << "Qt key 0x" << std::hex << c.QtKey << " modifiers 0x" << c.Modifiers.toInt() << std::dec
+        << " -> " << c.Expected;
+}
+
+constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+
+const TKeyCase KeyCases[] = {
+    {Qt::Key_Left, {}, 37, {}},
+    {Qt::Key_Up, {}, 38, {}},
+    {Qt::Key_Right, {}, 39, {}},
+    {Qt::Key_Down, {}, 40, {}},
+    // Num Lock on: the keypad digits.
+    {Qt::Key_0, Keypad, 96, {}},
+    {Qt::Key_2, Keypad, 98, {}},
+    {Qt::Key_4, Keypad, 100, {}},
+    {Qt::Key_5, Keypad, 101, {}},
+    {Qt::Key_6, Keypad, 102, {}},
+    {Qt::Key_9, Keypad, 105, {}},
+    // Num Lock off: the same keys report arrows and the centre key.
+    {Qt::Key_Left, Keypad, 37, {}},
+    {Qt::Key_Up, Keypad, 38, {}},
+    {Qt::Key_Right, Keypad, 39, {}},
+    {Qt::Key_Down, Keypad, 40, {}},
+    {Qt::Key_Clear, Keypad, 12, {}},
+    // The main row's digits are not the keypad's.
+    {Qt::Key_2, {}, '2', {}},
+    {Qt::Key_A, {}, 'A', {}},
+    {Qt::Key_Z, {}, 'Z', {}},
+    {Qt::Key_Space, {}, 32, {}},
+    {Qt::Key_Enter, Keypad, 13, {}},
+    {Qt::Key_F5, {}, 116, {}},
+    // Modifiers keep the key's code and are reported beside it.
+    {Qt::Key_A, Qt::ShiftModifier, 'A', {.Shift = true}},
+    {Qt::Key_Left, Qt::ControlModifier, 37, {.Ctrl = true}},
+    {Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier, 40, {.Shift = true, .Alt = true}},
+    {Qt::Key_4, Keypad | Qt::ShiftModifier, 100, {.Shift = true}},
+};
+
+class KeyMapping : public KeyPath, public ::testing::WithParamInterface<TKeyCase> {};
+
+// Catches a wrong virtual-key code, keypad read as main row, or modifiers changing the code.
+TEST_P(KeyMapping, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
+    const TKeyCase& c = GetParam();
+    Press(c.QtKey, c.Modifiers);
+    Release(c.QtKey, c.Modifiers);
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{c.Expected, c.Shift}}));
+    EXPECT_EQ(Ups, (std::vector<TDelivered>{{c.Expected, c.Shift}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyMapping, ::testing::ValuesIn(KeyCases));
+
+// Catches a preview that swallows keys the focused edit box should still receive.
+TEST_F(KeyPath, FocusedEditReceivesTheKeysTheFormPreviewed) {
+    edit_->SetText("abc");
+    Line().setCursorPosition(3);
+    Press(Qt::Key_Left);
+    Release(Qt::Key_Left);
+    EXPECT_EQ(Line().cursorPosition(), 2);
+
+    Press(Qt::Key_7, Keypad, "7");
+    Release(Qt::Key_7, Keypad, "7");
+    EXPECT_EQ(edit_->Text(), "ab7c");
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{37, {}}, {103, {}}}));
+    EXPECT_EQ(Ups, (std::vector<TDelivered>{{37, {}}, {103, {}}}));
+}
+
+// Catches a second delivery when Qt offers a key the edit box ignores to the form as well.
+TEST_F(KeyPath, KeyTheEditIgnoresIsDeliveredOnceAsItPropagates) {
+    KeyCounter counter;
+    form_->ClientWidget().installEventFilter(&counter);
+    Press(Qt::Key_F5);
+    Release(Qt::Key_F5);
+    form_->ClientWidget().removeEventFilter(&counter);
+    ASSERT_EQ(counter.Presses, 1) << "the key should have reached the form's own widget too";
+    EXPECT_EQ(Downs.size(), 1U);
+    EXPECT_EQ(Ups.size(), 1U);
+}
+
+// Catches a second key pressed while one is held being lost (Qt reuses the event object).
+TEST_F(KeyPath, EveryPressWithoutReleaseInBetweenIsDelivered) {
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    Release(Qt::Key_Left);
+    Release(Qt::Key_Down);
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{40, {}}, {37, {}}, {37, {}}}));
+    EXPECT_EQ(Ups, (std::vector<TDelivered>{{37, {}}, {40, {}}}));
+}
+
+// Catches a key delivered again after another key arrived inside its handler's event pump.
+TEST_F(KeyPath, KeyArrivingInsideAHandlerDoesNotRepeatTheOuterKey) {
+    OnDown = [this](vcl::Word key) {
+        if (key == 40) {
+            Press(Qt::Key_Right);
+        }
+    };
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{40, {}}, {39, {}}}));
+}
+
+// Catches auto-repeat's synthetic releases ending a held key, or repeated presses being dropped.
+TEST_F(KeyPath, HeldKeyRepeatsItsKeyDownButReleasesOnce) {
+    Send(QEvent::KeyPress, Qt::Key_Down);
+    for (int i = 0; i < 3; ++i) {
+        Send(QEvent::KeyRelease, Qt::Key_Down, {}, {}, true);
+        Send(QEvent::KeyPress, Qt::Key_Down, {}, {}, true);
+    }
+    EXPECT_TRUE(Ups.empty());
+    Send(QEvent::KeyRelease, Qt::Key_Down);
+    EXPECT_EQ(Downs.size(), 4U);
+    EXPECT_EQ(Ups, (std::vector<TDelivered>{{40, {}}}));
+}
+
+// Catches the preview missing a focused button's keys, or Space no longer clicking it.
+TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
+    int clicks = 0;
+    button_->OnClick = [&clicks](vcl::TObject*) {
+        ++clicks;
+    };
+    button_->SetFocus();
+    ASSERT_TRUE(button_->Focused());
+    Press(Qt::Key_Space, {}, " ");
+    Release(Qt::Key_Space, {}, " ");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{32, {}}}));
+}
+
+// Catches a key handler's exception escaping into Qt, or keys stopping after one failed.
+TEST_F(KeyPath, ThrowingKeyHandlerIsShownAndLaterKeysStillArrive) {
+    OnDown = [](vcl::Word key) {
+        if (key == 37) {
+            throw std::runtime_error("key handler failed on purpose");
+        }
+    };
+    Press(Qt::Key_Left);
+    Release(Qt::Key_Left);
+    Press(Qt::Key_Right);
+    Release(Qt::Key_Right);
+    EXPECT_EQ(ShownExceptions(), (std::vector<std::string>{"key handler failed on purpose"}));
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{37, {}}, {39, {}}}));
+    EXPECT_EQ(Ups.size(), 2U);
+}
+
+} // namespace
+} // namespace zuka::test

@@ -1,0 +1,210 @@
+// The field view: the background cycle, stamping blocks at rest, restoring emptied cells and the
+// game-over text, each checked pixel for pixel against the decoded pictures.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "support/game_fixture.h"
+#include "toolkit/jpeg_image.h"
+#include "toolkit/resource_stream.h"
+
+namespace zuka::test {
+namespace {
+
+// The top-left 210 x 360 pixels of a background, decoded afresh from the resource.
+QImage BackgroundTopLeft(const std::string& name) {
+    vcl::TResourceStream stream(name, "JPEG");
+    vcl::TJPEGImage jpeg;
+    jpeg.LoadFromStream(stream);
+    return jpeg.Image().copy(0, 0, FieldWidth, FieldHeight);
+}
+
+QRgb Rgb(QRgb p) {
+    return qRgb(qRed(p), qGreen(p), qBlue(p));
+}
+
+// The first pixel where `actual` differs from what `expected(x, y)` says, or nothing.
+template <class Expected>
+std::optional<std::string> FirstDifference(const QImage& actual, Expected expected) {
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb want = Rgb(expected(x, y));
+            const QRgb got = Rgb(actual.pixel(x, y));
+            if (want != got) {
+                std::ostringstream os;
+                os << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got << ", wanted 0x"
+                   << want;
+                return os.str();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+class FieldView : public GameFixture {
+protected:
+    const QImage& Field() { return Form().ImageL->Picture().Bitmap().Image(); }
+    const QImage& Back() { return Form().ImageLB->Picture().Bitmap().Image(); }
+    const QImage& Template(int kind) { return S().KindImage[kind]->Picture().Bitmap().Image(); }
+    void Stamp(int kind, int x, int y) {
+        Form().View().StampBlock(S().KindImage[kind]->Canvas(), x, y);
+    }
+    // Paints every pixel of the field in a colour that differs from the background there, so
+    // that any pixel a repaint reaches, or fails to reach, shows.
+    void DirtyEveryPixel() {
+        vcl::TCanvas& canvas = Form().ImageL->Canvas();
+        for (int y = 0; y < FieldHeight; ++y) {
+            for (int x = 0; x < FieldWidth; ++x) {
+                canvas.SetPixels(x, y, canvas.Pixels(x, y) ^ 0x808080);
+            }
+        }
+    }
+};
+
+// Catches a wrong picture in the cycle, a scaled background, or the last game left showing.
+TEST_F(FieldView, BackgroundsCycleThroughTheFivePicturesIntoBothBuffers) {
+    const char* cycle[] = {"JPEG2", "JPEG3", "JPEG4", "JPEG5", "JPEG1", "JPEG2"};
+    for (int i = 0; i < 6; ++i) {
+        DirtyEveryPixel();
+        Form().LoadBackground();
+        EXPECT_EQ(S().PictureCounter, i + 2);
+        const QImage expected = BackgroundTopLeft(cycle[i]);
+        const auto picture = [&](int x, int y) {
+            return expected.pixel(x, y);
+        };
+        EXPECT_EQ(FirstDifference(Field(), picture), std::nullopt) << "ImageL, " << cycle[i];
+        EXPECT_EQ(FirstDifference(Back(), picture), std::nullopt) << "ImageLB, " << cycle[i];
+    }
+}
+
+struct TStampCase {
+    int Kind, X, Y;
+};
+
+void PrintTo(const TStampCase& c, std::ostream* os) {
+    *os << "kind " << c.Kind << " at (" << c.X << ", " << c.Y << ")";
+}
+
+class Stamping : public FieldView, public ::testing::WithParamInterface<TStampCase> {};
+
+// Catches a stamp that is offset, flipped, cut short, copies black, or spills outside 35 x 30.
+TEST_P(Stamping, PaintsExactlyTheNonBlackPixelsOfTheBlock) {
+    const TStampCase& c = GetParam();
+    // What lies under the block must show through its black pixels.
+    DirtyEveryPixel();
+    const QImage before = Field().copy();
+    const QImage& block = Template(c.Kind);
+
+    Stamp(c.Kind, c.X, c.Y);
+
+    const auto expected = [&](int x, int y) {
+        const bool inside = x >= c.X && x < c.X + CellWidth && y >= c.Y && y < c.Y + CellHeight;
+        const QRgb p = inside ? Rgb(block.pixel(x - c.X, y - c.Y)) : qRgb(0, 0, 0);
+        return inside && p != qRgb(0, 0, 0) ? p : before.pixel(x, y);
+    };
+    EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt);
+    EXPECT_EQ(Back(), BackgroundTopLeft("JPEG1")) << "the back buffer is only read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, Stamping,
+                         ::testing::Values(TStampCase{1, 70, 330}, TStampCase{2, 0, 330},
+                                           TStampCase{3, 175, 330}, TStampCase{4, 35, 0},
+                                           TStampCase{5, 140, 31}, TStampCase{2, 105, 157}));
+
+// Catches a floor stamp losing its bottom rows or spilling above, or a ring's hole covered.
+TEST_F(FieldView, StampAtTheFloorCoversTheBottomRowsAndShowsTheRingsHole) {
+    Stamp(2, 70, BottomY);
+    int changedBelow = 0;
+    for (int y = 0; y < FieldHeight; ++y) {
+        for (int x = 0; x < FieldWidth; ++x) {
+            if (Field().pixel(x, y) != Back().pixel(x, y)) {
+                ASSERT_GE(y, BottomY) << "pixel " << x << ", " << y << " above the block changed";
+                ++changedBelow;
+            }
+        }
+    }
+    EXPECT_GT(changedBelow, 0);
+    EXPECT_NE(Field().pixel(70 + 17, FieldHeight - 2), Back().pixel(70 + 17, FieldHeight - 2))
+        << "the block's lowest rows reach the bottom of the field";
+
+    // The middle of the ring is its hole.
+    ASSERT_EQ(Rgb(Template(2).pixel(17, 15)), qRgb(0, 0, 0));
+    EXPECT_EQ(Field().pixel(70 + 17, BottomY + 15), Back().pixel(70 + 17, BottomY + 15));
+}
+
+struct TCell {
+    int C, R;
+};
+
+void PrintTo(const TCell& c, std::ostream* os) {
+    *os << "cell " << c.C << ", " << c.R;
+}
+
+class Restoring : public FieldView, public ::testing::WithParamInterface<TCell> {};
+
+// Catches a restore of the wrong rectangle, a pixel too many or few, or from the wrong source.
+TEST_P(Restoring, RepaintsExactlyItsCellFromTheBackBuffer) {
+    const TCell& cell = GetParam();
+    DirtyEveryPixel();
+    Stamp(3, cell.C * CellWidth, cell.R * CellHeight);
+    const QImage before = Field().copy();
+
+    Form().View().RestoreCell(cell.C, cell.R);
+
+    const auto expected = [&](int x, int y) {
+        const bool inside = x / CellWidth == cell.C && y / CellHeight == cell.R;
+        return inside ? Back().pixel(x, y) : before.pixel(x, y);
+    };
+    EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, Restoring,
+                         ::testing::Values(TCell{0, 0}, TCell{5, 11}, TCell{2, 6}, TCell{3, 0},
+                                           TCell{0, 11}, TCell{5, 0}));
+
+// Catches game-over text not red on white, blended, away from (11, 160) or beyond its box.
+TEST_F(FieldView, GameOverIsRedLettersOnAWhiteBoxAtItsPlace) {
+    const QImage before = Field().copy();
+    Form().View().DrawGameOver();
+
+    int left = FieldWidth;
+    int top = FieldHeight;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < FieldHeight; ++y) {
+        for (int x = 0; x < FieldWidth; ++x) {
+            if (Field().pixel(x, y) != before.pixel(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    ASSERT_EQ(left, 11);
+    ASSERT_EQ(top, 160);
+    EXPECT_GE(bottom - top, 33);
+    EXPECT_LE(right, FieldWidth);
+    int red = 0;
+    int white = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const QRgb p = Rgb(Field().pixel(x, y));
+            ASSERT_TRUE(p == qRgb(0xFF, 0, 0) || p == qRgb(0xFF, 0xFF, 0xFF))
+                << "pixel " << x << ", " << y;
+            (p == qRgb(0xFF, 0, 0) ? red : white) += 1;
+        }
+    }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(white, red);
+    EXPECT_EQ(Field().pixel(10, 160), before.pixel(10, 160));
+    EXPECT_EQ(Field().pixel(11, 159), before.pixel(11, 159));
+    EXPECT_EQ(Back(), BackgroundTopLeft("JPEG1")) << "the back buffer keeps the bare background";
+}
+
+} // namespace
+} // namespace zuka::test

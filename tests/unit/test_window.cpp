@@ -1,0 +1,254 @@
+// The main window as it comes up: the game state before the first Start, every control's place,
+// size, caption and font, the tab and stacking order, and the four events routed to the game.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "support/game_fixture.h"
+#include "toolkit/fonts.h"
+#include "toolkit/jpeg_image.h"
+#include "toolkit/resource_stream.h"
+
+namespace zuka::test {
+namespace {
+
+// The top-left 210 x 360 pixels of a background, decoded afresh from the resource.
+QImage BackgroundTopLeft(const std::string& name) {
+    vcl::TResourceStream stream(name, "JPEG");
+    vcl::TJPEGImage jpeg;
+    jpeg.LoadFromStream(stream);
+    return jpeg.Image().copy(0, 0, FieldWidth, FieldHeight);
+}
+
+const QImage& PictureOf(vcl::TImage& image) {
+    return image.Picture().Bitmap().Image();
+}
+
+using Window = GameFixture;
+
+// Catches a constructor that starts a game, the timer, a sprite or text beyond the pictures.
+TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
+    EXPECT_EQ(S().GameState, gsIdle);
+    for (int c = 0; c < ColumnCount; ++c) {
+        for (int r = 0; r <= FloorRow; ++r) {
+            EXPECT_EQ(S().Field[c][r], 0) << "cell " << c << ", " << r;
+        }
+    }
+    EXPECT_EQ(S().X1, 0);
+    EXPECT_EQ(S().Y1, 0);
+    EXPECT_EQ(S().Kind1, 0);
+    EXPECT_EQ(S().X2, 0);
+    EXPECT_EQ(S().Y2, 0);
+    EXPECT_EQ(S().Kind2, 0);
+    EXPECT_EQ(S().Score, 0);
+    EXPECT_EQ(S().PictureCounter, 1);
+    EXPECT_FALSE(Form().TimerL->Enabled());
+    EXPECT_EQ(Form().TimerL->Interval(), 8);
+    EXPECT_FALSE(Form().Image1L->Visible());
+    EXPECT_FALSE(Form().Image2L->Visible());
+    EXPECT_EQ(Form().EditL->Text(), "");
+    EXPECT_FALSE(Form().EditL->Focused());
+}
+
+// Catches templates swapped between kinds, left empty, or loaded with the wrong picture.
+TEST_F(Window, KindImageHoldsTheFiveTemplatesWithTheirBlockPictures) {
+    const vcl::TImage* templates[] = {Form().Image5.get(), Form().Image6.get(), Form().Image7.get(),
+                                      Form().Image8.get(), Form().Image9.get()};
+    for (int k = 1; k <= KindCountMax; ++k) {
+        ASSERT_EQ(S().KindImage[k], templates[k - 1]) << "kind " << k;
+        vcl::TBitmap expected;
+        expected.LoadFromResourceName("Bitmap" + std::to_string(k));
+        const QImage& shown = PictureOf(*S().KindImage[k]);
+        EXPECT_EQ(shown.size(), QSize(CellWidth, CellHeight)) << "kind " << k;
+        EXPECT_EQ(shown, expected.Image()) << "kind " << k;
+    }
+}
+
+// Catches a start-up showing another, scaled or offset background, or differing buffers.
+TEST_F(Window, PlayfieldShowsTheTopLeftOfJpeg1) {
+    const QImage expected = BackgroundTopLeft("JPEG1");
+    EXPECT_EQ(PictureOf(*Form().ImageL), expected);
+    EXPECT_EQ(PictureOf(*Form().ImageLB), expected);
+}
+
+struct TControlPlace {
+    const char* Name;
+    vcl::TControl& (*Of)(TForm1&);
+    int Left, Top, Width, Height;
+    bool Visible;
+};
+
+template <auto Member> vcl::TControl& ControlOf(TForm1& form) {
+    return *(form.*Member);
+}
+
+// The layout of the window, in creation order, which is also the stacking order.
+const TControlPlace Places[] = {
+    {"ImageLB", ControlOf<&TForm1::ImageLB>, 40, 80, 210, 360, false},
+    {"ImageL", ControlOf<&TForm1::ImageL>, 32, 72, 210, 360, true},
+    {"Image1L", ControlOf<&TForm1::Image1L>, 72, 104, 35, 30, false},
+    {"Image2L", ControlOf<&TForm1::Image2L>, 120, 104, 35, 30, false},
+    {"Image5", ControlOf<&TForm1::Image5>, 120, 272, 35, 30, false},
+    {"Image6", ControlOf<&TForm1::Image6>, 128, 280, 35, 30, false},
+    {"Image7", ControlOf<&TForm1::Image7>, 136, 288, 35, 30, false},
+    {"Image8", ControlOf<&TForm1::Image8>, 144, 296, 35, 30, false},
+    {"Image9", ControlOf<&TForm1::Image9>, 152, 304, 35, 30, false},
+    {"Button1", ControlOf<&TForm1::Button1>, 32, 24, 75, 25, true},
+    {"EditL", ControlOf<&TForm1::EditL>, 120, 24, 121, 24, true},
+};
+
+// Catches a control placed, sized or shown other than the layout, or outside the client area.
+TEST_F(Window, EveryControlHasItsPlaceSizeAndVisibility) {
+    const QRect client(0, 0, Form().ClientWidth(), Form().ClientHeight());
+    for (const TControlPlace& p : Places) {
+        const vcl::TControl& control = p.Of(Form());
+        EXPECT_EQ(control.Left(), p.Left) << p.Name;
+        EXPECT_EQ(control.Top(), p.Top) << p.Name;
+        EXPECT_EQ(control.Width(), p.Width) << p.Name;
+        EXPECT_EQ(control.Height(), p.Height) << p.Name;
+        EXPECT_EQ(control.Visible(), p.Visible) << p.Name;
+        EXPECT_TRUE(client.contains(control.Widget().geometry())) << p.Name;
+    }
+}
+
+struct TLabelPlace {
+    const char* Name;
+    vcl::TLabel& (*Of)(TForm1&);
+    int Top;
+    const char* Caption;
+};
+
+template <auto Member> vcl::TLabel& LabelOf(TForm1& form) {
+    return *(form.*Member);
+}
+
+// Written with escapes so that the ideographic spaces (U+3000) around the full-width colon
+// cannot pass for ordinary ones.
+const TLabelPlace Labels[] = {
+    {"Label1", LabelOf<&TForm1::Label1>, 112, "\u2190 \u30AD\u30FC\u3000\uFF1A\u3000\u5DE6\u3078"},
+    {"Label2", LabelOf<&TForm1::Label2>, 144, "\u2192 \u30AD\u30FC\u3000\uFF1A\u3000\u53F3\u3078"},
+    {"Label3", LabelOf<&TForm1::Label3>, 176, "\u2191 \u30AD\u30FC\u3000\uFF1A\u3000\u56DE\u8EE2"},
+    {"Label4", LabelOf<&TForm1::Label4>, 208, "\u2193 \u30AD\u30FC\u3000\uFF1A\u3000\u843D\u4E0B"},
+};
+
+// Catches wrong captions (ordinary for ideographic spaces), cut-off labels, or tofu glyphs.
+TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
+    const QRect client(0, 0, Form().ClientWidth(), Form().ClientHeight());
+    for (const TLabelPlace& p : Labels) {
+        vcl::TLabel& label = p.Of(Form());
+        EXPECT_EQ(label.Caption(), p.Caption) << p.Name;
+        EXPECT_EQ(label.Left(), 272) << p.Name;
+        EXPECT_EQ(label.Top(), p.Top) << p.Name;
+        EXPECT_TRUE(label.Visible()) << p.Name;
+        const QFont font = label.Widget().font();
+        EXPECT_EQ(font.pixelSize(), 12) << p.Name;
+        const QFontMetrics metrics(font);
+        const QString caption = QString::fromUtf8(p.Caption);
+        EXPECT_GE(label.Width(), metrics.horizontalAdvance(caption)) << p.Name;
+        EXPECT_GE(label.Height(), 12) << p.Name;
+        EXPECT_TRUE(client.contains(label.Widget().geometry())) << p.Name;
+        EXPECT_TRUE(vcl::JapaneseGothicFaces().contains(QFontInfo(font).family()))
+            << p.Name << " is drawn in " << QFontInfo(font).family().toStdString();
+        for (const QChar ch : caption) {
+            EXPECT_TRUE(metrics.inFont(ch)) << p.Name << " has no glyph for U+" << std::hex
+                                            << static_cast<unsigned>(ch.unicode());
+        }
+    }
+}
+
+// Catches a wrong window caption, Start caption, position, colour, or font pixel size.
+TEST_F(Window, CaptionsPositionColourAndFonts) {
+    EXPECT_EQ(Form().Caption(), "\uFF3A\uFF35\uFF2B\uFF21");
+    EXPECT_EQ(Form().Button1->Caption(), "\u30B9\u30BF\u30FC\u30C8");
+    EXPECT_EQ(Form().ClientWidget().frameGeometry().topLeft(), QPoint(192, 114));
+    EXPECT_EQ(Form().Color(), vcl::clBtnFace);
+    EXPECT_EQ(Form().ClientWidget().palette().color(QPalette::Window),
+              vcl::ToQColor(vcl::clBtnFace));
+
+    EXPECT_EQ(QFontInfo(Form().ClientWidget().font()).pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(Form().EditL->Widget().font()).pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(Form().Button1->Widget().font()).pixelSize(), 12);
+    const QFontMetrics button(Form().Button1->Widget().font());
+    for (const QChar ch : QString::fromStdString(Form().Button1->Caption())) {
+        EXPECT_TRUE(button.inFont(ch))
+            << "no glyph for U+" << std::hex << static_cast<unsigned>(ch.unicode());
+    }
+}
+
+// The next widget after `from` in the focus chain that Tab would stop at.
+QWidget* NextTabStop(QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(from->window())) {
+            return w;
+        }
+    }
+    return from;
+}
+
+// Catches a tab order other than Start then the score box, and Tab not moving between them.
+TEST_F(Window, TabGoesFromTheStartButtonToTheScoreBoxAndBack) {
+    EXPECT_EQ(Form().Button1->TabOrder(), 0);
+    EXPECT_EQ(Form().EditL->TabOrder(), 1);
+    QWidget* button = &Form().Button1->Widget();
+    QWidget* edit = &Form().EditL->Widget();
+    EXPECT_EQ(NextTabStop(button), edit);
+    EXPECT_EQ(NextTabStop(edit), button);
+
+    Form().Show();
+    Form().ClientWidget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form().ClientWidget()));
+    EXPECT_TRUE(Form().Button1->Focused()) << "the first stop takes the focus";
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_TRUE(Form().EditL->Focused());
+}
+
+// Catches the sprites stacked under the playfield, where a falling pair would be invisible.
+TEST_F(Window, PictureControlsStackInCreationOrderWithTheSpritesOnTop) {
+    const QObjectList& children = Form().ClientWidget().children();
+    int previous = -1;
+    for (const TControlPlace& p : Places) {
+        const int index = static_cast<int>(children.indexOf(&p.Of(Form()).Widget()));
+        ASSERT_GE(index, 0) << p.Name << " is not on the window";
+        if (std::string(p.Name).starts_with("Image")) {
+            EXPECT_GT(index, previous) << p.Name << " lies under an earlier picture";
+            previous = index;
+        }
+    }
+
+    // What the player sees: a sprite's pixel, not the field's, where it lies over the field.
+    PlacePair(70, 0, 1, 105, 0, 2);
+    Form().Show();
+    const QImage shot = Form().ClientWidget().grab().toImage();
+    const QPoint middle(Form().ImageL->Left() + 70 + 17, Form().ImageL->Top() + 15);
+    EXPECT_EQ(shot.pixel(middle), qRgb(0xFF, 0, 0));
+}
+
+// Catches a handler left unbound: click, tick and keys must reach the game for real.
+TEST_F(Window, ClickTickAndKeysReachTheGame) {
+    Form().Show();
+    Form().ClientWidget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form().ClientWidget()));
+
+    QTest::mouseClick(&Form().Button1->Widget(), Qt::LeftButton);
+    EXPECT_EQ(S().GameState, gsFalling);
+    EXPECT_TRUE(Form().EditL->Focused());
+    EXPECT_TRUE(Form().TimerL->Enabled());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return S().Y1 > 0; })) << "no tick reached the game";
+    Form().TimerL->SetEnabled(false);
+
+    const int x1 = S().X1;
+    QTest::keyClick(&Form().EditL->Widget(), Qt::Key_Left);
+    EXPECT_EQ(S().X1, x1 - CellWidth);
+
+    QTest::keyRelease(&Form().EditL->Widget(), Qt::Key_Down);
+    EXPECT_FALSE(Form().Image1L->Visible()) << "releasing Down drops the pair";
+}
+
+} // namespace
+} // namespace zuka::test

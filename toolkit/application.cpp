@@ -1,8 +1,10 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmap>
 #include <iostream>
 
 #include "fonts.h"
@@ -46,7 +48,11 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     InstallFontSubstitutes();
     const std::string icon = ResourcePath("MAINICON", RT_GROUP_ICON);
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
+    // With the format named and no guessing, Qt loads only its icon reader, not every image
+    // plugin it has.
+    QImageReader reader(QString::fromStdString(icon), "ico");
+    reader.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
 }
 
 void TApplication::Run() {

@@ -8,6 +8,7 @@ namespace vcl {
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 
 void TBitmap::SetSize(int width, int height) {
+    rows_ = {};
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
     Changed();
@@ -16,14 +17,21 @@ void TBitmap::SetSize(int width, int height) {
 void TBitmap::LoadFromResourceName(std::string_view name) {
     const TResourceStream stream(name, RT_BITMAP);
     const QByteArray& data = stream.Data();
+    rows_ = {};
     image_ = ReadDib(
         std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size()))), name);
     Changed();
 }
 
 void TBitmap::Assign(const QImage& image) {
+    rows_ = {};
     image_ = image.convertToFormat(QImage::Format_RGB32);
     Changed();
+}
+
+void TBitmap::LookUpRows() {
+    // bits() gives the picture its own copy of the pixels if it shares them.
+    rows_ = {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
 }
 
 } // namespace vcl

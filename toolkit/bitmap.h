@@ -11,12 +11,17 @@
 
 namespace vcl {
 
-class TBitmap : public TGraphic {
+class TBitmap final : public TGraphic {
 public:
     TBitmap();
 
     [[nodiscard]] const QImage& Image() const override { return image_; }
-    QImage& Image() { return image_; }
+    // Whoever takes the picture to change it may replace or share it: the canvas looks its rows
+    // up again afterwards.
+    QImage& Image() {
+        rows_ = {};
+        return image_;
+    }
 
     // Replaces the picture by a new one of the given size, filled with white.
     void SetSize(int width, int height);
@@ -28,16 +33,46 @@ public:
 
     TCanvas& Canvas() { return *canvas_; }
 
-    // Called after every change of the pixels, so that a control showing the bitmap repaints.
-    std::function<void()> OnChange;
-    void Changed() {
-        if (OnChange) {
-            OnChange();
+    // Where the canvas reads and writes single pixels, so that a pixel costs no call into Qt.
+    struct TPixelRows {
+        uchar* bits{};
+        qsizetype stride{};
+        int width{};
+        int height{};
+    };
+    // The rows of a picture that no one else shares, looked up again only after a change.
+    const TPixelRows& WritableRows() {
+        if (rows_.bits == nullptr || !image_.isDetached()) {
+            LookUpRows();
         }
+        return rows_;
+    }
+    const TPixelRows& ReadableRows() {
+        if (rows_.bits == nullptr) {
+            LookUpRows();
+        }
+        return rows_;
     }
 
+    // Called after a change of the pixels, so that a control showing the bitmap repaints; then
+    // not again, however many pixels change, until the control has shown them (ChangesShown).
+    std::function<void()> OnChange;
+    void Changed() {
+        if (!changeReported_) {
+            changeReported_ = true;
+            if (OnChange) {
+                OnChange();
+            }
+        }
+    }
+    void ChangesShown() { changeReported_ = false; }
+
 private:
+    void LookUpRows();
+
     QImage image_;
+    TPixelRows rows_;
+    bool changeReported_{false};
     std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -10,29 +10,21 @@
 
 namespace vcl {
 
-namespace {
-
-bool Inside(const QImage& image, int x, int y) {
-    return x >= 0 && y >= 0 && x < image.width() && y < image.height();
-}
-
-} // namespace
-
 TColor TCanvas::Pixels(int x, int y) const {
-    const QImage& image = std::as_const(owner_).Image();
-    if (!Inside(image, x, y)) {
+    const TBitmap::TPixelRows& rows = owner_.ReadableRows();
+    if (x < 0 || y < 0 || x >= rows.width || y >= rows.height) {
         return CLR_INVALID;
     }
-    const QRgb p = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    const QRgb p = reinterpret_cast<const QRgb*>(rows.bits + y * rows.stride)[x];
     return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
-    QImage& image = owner_.Image();
-    if (!Inside(image, x, y) || (color & ~0xFFFFFF) != 0) {
+    const TBitmap::TPixelRows& rows = owner_.WritableRows();
+    if (x < 0 || y < 0 || x >= rows.width || y >= rows.height || (color & ~0xFFFFFF) != 0) {
         return;
     }
-    reinterpret_cast<QRgb*>(image.scanLine(y))[x] =
+    reinterpret_cast<QRgb*>(rows.bits + y * rows.stride)[x] =
         qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
     owner_.Changed();
 }

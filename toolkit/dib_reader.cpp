@@ -115,6 +115,8 @@ QImage ReadDib(std::span<const std::byte> bytes, std::string_view name) {
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
+    // Qt's own BMP reader, without first asking every image plugin whether it knows the bytes.
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
         Fail(name, reader.errorString().toStdString());

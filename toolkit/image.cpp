@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "form.h"
 
@@ -66,17 +67,20 @@ void TImage::PictureChanged() {
 
 void TImage::Paint(QWidget& widget) {
     repaintPending_ = false;
-    const TBitmap* bitmap = picture_.Graphic();
-    if (bitmap == nullptr || bitmap->Empty()) {
+    if (!picture_.HasGraphic()) {
         return;
     }
+    TBitmap& bitmap = picture_.Bitmap();
+    // From here on the next change of the pixels asks for a repaint again.
+    bitmap.ChangesShown();
+    const QImage& image = std::as_const(bitmap).Image();
     QPainter painter(&widget);
     if (!transparent_) {
-        painter.drawImage(0, 0, bitmap->Image());
+        painter.drawImage(0, 0, image);
         return;
     }
     if (!cacheValid_) {
-        transparentCache_ = SeeThroughBlack(bitmap->Image());
+        transparentCache_ = SeeThroughBlack(image);
         cacheValid_ = true;
     }
     painter.drawImage(0, 0, transparentCache_);

@@ -12,10 +12,6 @@ flags+=" -D_GLIBCXX_ASSERTIONS -O1 -g1"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Only Qt's and fontconfig's own caches are suppressed, never the game's code.
-export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
-# Randomized play runs slower here; a third of its usual events keeps the stage short.
-export ZUKA_RANDOM_EVENTS=${ZUKA_RANDOM_EVENTS:-100000}
 
 bash "$root/tools/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Sanitize \

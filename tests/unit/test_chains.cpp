@@ -93,10 +93,7 @@ struct ResolutionCase {
 
 class Resolution : public RulesFixture, public ::testing::WithParamInterface<ResolutionCase> {};
 
-// Catches groups cleared twice, not at all or below four blocks, chains that stop early, a
-// collapse that fills rows 0 or 1 or leaves holes, a score counted per step instead of once,
-// cells not repainted from the back buffer, moved blocks not stamped at their new cell, and a
-// resolution that does not bring in the next pair.
+// Catches wrong clears, chains or collapses, a score per step, stale storage or bad repaints.
 TEST_P(Resolution, ClearsFallsAndScoresOnce) {
     const ResolutionCase& p = GetParam();
     StartGame();
@@ -105,6 +102,10 @@ TEST_P(Resolution, ClearsFallsAndScoresOnce) {
     PlacePair(p.x1, p.y1, p.kind1, p.x2, p.y2, p.kind2);
     S().Score = p.scoreBefore;
     Form().EditL->SetText(std::to_string(p.scoreBefore));
+    // What an earlier resolution leaves in the working storage; this one must not rely on it.
+    S().ClearedTotal = 40;
+    S().SeedCount = 7;
+    S().KindCount.fill(9);
     Tick();
 
     EXPECT_EQ(S().ClearedTotal, p.cleared);
@@ -203,8 +204,7 @@ struct EndCase {
 
 class GameEnd : public RulesFixture, public ::testing::WithParamInterface<EndCase> {};
 
-// Catches a game-over test on the wrong cell, on the well before the clearing, or one that
-// leaves the timer running, spawns a pair, draws no text or keeps the focus away from Start.
+// Catches game over decided on the wrong cell or time, or without its timer, text and focus.
 TEST_P(GameEnd, OnlyABlockLeftInTheEntryCellEndsTheGame) {
     const EndCase& p = GetParam();
     ShowActive();
@@ -238,6 +238,7 @@ TEST_P(GameEnd, OnlyABlockLeftInTheEntryCellEndsTheGame) {
         EXPECT_EQ(RedPixels(Form(), text), redBefore);
         EXPECT_TRUE(Form().EditL->Focused());
         // The next pair stands at the entry even where block 2's entry cell is taken.
+        EXPECT_EQ(S().Field[3][0], 2);
         EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
         EXPECT_TRUE(SpriteMatchesBlock(TBlock::Block1) && SpriteMatchesBlock(TBlock::Block2));
         EXPECT_EQ(S().X1, 70);
@@ -260,8 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LargestCollapse : public RulesFixture {};
 
-// Catches a list of seeds too small for the largest collapse (ten moves in each column): the
-// resolution must measure every moved block without running past the list.
+// Catches a seed list too small for the largest collapse, ten moves in every column.
 TEST_F(LargestCollapse, KeepsASeedForEachOfSixtyMovedBlocks) {
     StartGame();
     std::vector<std::string> rows = WithFill({}, 0, "232323", "323232");

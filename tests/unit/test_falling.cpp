@@ -66,9 +66,7 @@ struct LandingCase {
 
 class SideBySideLanding : public RulesFixture, public ::testing::WithParamInterface<LandingCase> {};
 
-// Catches a landing in the wrong tick or at the wrong height, a partner dropped without (or with
-// too many) event pumps, a partner dropped before the first block is settled, and a landing
-// that is not resolved in the same tick.
+// Catches a landing in the wrong tick or place, or a partner dropped too early or unpumped.
 TEST_P(SideBySideLanding, SettlesBothBlocksInOneTick) {
     const LandingCase& p = GetParam();
     StartGame();
@@ -189,8 +187,7 @@ struct StackedCase {
 
 class StackedLanding : public RulesFixture, public ::testing::WithParamInterface<StackedCase> {};
 
-// Catches a follower tested against the well, left behind, or not moved on the tick in which
-// its leader rests without moving.
+// Catches a follower tested against the well, left behind, or kept still when its leader rests.
 TEST_P(StackedLanding, FollowerSettlesAboveItsLeader) {
     const StackedCase& p = GetParam();
     StartGame();

@@ -114,9 +114,7 @@ struct DropCase {
 
 class Drop : public HardDrop, public ::testing::WithParamInterface<DropCase> {};
 
-// Catches the wrong leader, a follower that does not keep pace or passes its own column's
-// blocks, pumps run at the wrong steps or for the wrong block, blocks ending at the wrong
-// height, and a drop that resolves the landing or keeps the phase busy.
+// Catches a wrong leader, a follower off pace, pumps for the wrong steps, or a wrong rest.
 TEST_P(Drop, BringsBothBlocksToRest) {
     const DropCase& p = GetParam();
     Place(p.x1, p.y1, p.x2, p.y2, p.well);
@@ -291,8 +289,7 @@ TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
     EXPECT_EQ(S().Y1, 0);
 }
 
-// Catches keys that move a pair which already lies in the well, or a second release that
-// writes and stamps it again, before the tick that resolves it.
+// Catches keys that move a settled pair, or a second release that stamps it again.
 TEST_F(HardDrop, KeysWaitForTheTickAfterADrop) {
     Place(70, 0, 105, 0, {"..45..", "..54..", "..45.."});
     KeyUp(vcl::vk::Down);

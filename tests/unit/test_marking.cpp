@@ -43,8 +43,7 @@ protected:
     }
 };
 
-// Catches a fill that misses or adds cells (diagonals, other kinds, the floor, cells past the
-// edges), marks a lone block, counts a cell twice, or keeps marks of an earlier measurement.
+// Catches a fill that misses or adds cells (diagonals, floor, edges) or keeps earlier marks.
 TEST_P(Marking, MarksExactlyTheGroup) {
     const MarkCase& p = GetParam();
     StartGame();

@@ -52,8 +52,7 @@ struct TurnCase {
 
 class Turn : public Moves, public ::testing::WithParamInterface<TurnCase> {};
 
-// Catches a turn that moves the wrong block, by the wrong amount, or that leaves its sprite
-// behind.
+// Catches a turn that moves the wrong block, by the wrong amount, or leaves its sprite behind.
 TEST_P(Turn, TurnsWhenItsCellsAreFree) {
     Place(GetParam().before);
     KeyDown(vcl::vk::Up);
@@ -62,8 +61,7 @@ TEST_P(Turn, TurnsWhenItsCellsAreFree) {
     EXPECT_EQ(WellPicture(S()), std::vector<std::string>(RowCount, "......"));
 }
 
-// Catches a turn that tests the wrong cells, or that tries a later case once its own case is
-// refused.
+// Catches a turn that tests the wrong cells, or tries a later case once its own is refused.
 TEST_P(Turn, IsRefusedByEachCellItNeeds) {
     for (const auto& [c, r] : GetParam().cells) {
         Place(GetParam().before, OnlyCell(c, r));
@@ -124,8 +122,7 @@ struct ShiftCase {
 
 class Shift : public Moves, public ::testing::WithParamInterface<ShiftCase> {};
 
-// Catches shifts through the wall or into a cell that the pair covers or reaches next, and a
-// pair that shifts one block only.
+// Catches shifts through a wall or into a covered or next-reached cell, or of one block only.
 TEST_P(Shift, MovesThePairOneColumnWhenFree) {
     const ShiftCase& p = GetParam();
     Place(p.before, p.well);

@@ -70,9 +70,7 @@ struct PhaseCase {
 
 class StartFromPhase : public NewGame, public ::testing::WithParamInterface<PhaseCase> {};
 
-// Catches a Start that keeps anything of the previous game (blocks, score, stamps, game-over
-// text, sprite positions), skips a background, misplaces the pair or leaves the timer or the
-// focus where they were.
+// Catches a Start that keeps anything of the last game or misplaces the new pair, timer or focus.
 TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
     ShowActive();
     if (GetParam().enter != nullptr) {
@@ -130,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, StartFromPhase,
                                            PhaseCase{"Over", &NewGame::LoseGame, gsOver}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Catches a background counter that starts wrong, skips or repeats a picture, or wraps after
-// the wrong number of pictures, in the playfield or in its back buffer.
+// Catches a background skipped, repeated or wrapped early, in the playfield or its back buffer.
 TEST_F(NewGame, BackgroundsCycleThroughTheFivePictures) {
     EXPECT_EQ(S().PictureCounter, 1);
     EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(1)));
@@ -144,8 +141,7 @@ TEST_F(NewGame, BackgroundsCycleThroughTheFivePictures) {
     }
 }
 
-// Catches a generator that is not reseeded from the clock at every Start, or seeded from
-// something else than the clock's second.
+// Catches a generator that is not reseeded from the clock's second at every Start.
 TEST_F(NewGame, TheSameSecondDealsTheSameKinds) {
     const Kinds first = Deal(DefaultSeconds);
     EXPECT_EQ(Deal(DefaultSeconds), first);

@@ -61,9 +61,7 @@ protected:
 
 constexpr std::time_t NewSeconds = 2'000'000;
 
-// Catches a drop that carries on with the new pair after a Start inside it: blocks of the old
-// pair written into the new well or stamped on the new background, the new pair moved or
-// settled, or a new game that differs from what Start gives.
+// Catches a drop that goes on with the new pair after a Start inside it, or a dirty new game.
 TEST_P(DuringDrop, StartBeginsACleanGame) {
     Prepare();
     const int pictures = S().PictureCounter;

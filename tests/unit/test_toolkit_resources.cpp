@@ -22,13 +22,13 @@
 namespace zuka::test {
 namespace {
 
-// Passes when `text` holds `part`, and shows the whole text when it does not.
-::testing::AssertionResult Mentions(const char* text, const std::string& part) {
-    if (std::string(text).find(part) != std::string::npos) {
+// Passes when `text` holds `fragment`, and shows the whole text when it does not.
+::testing::AssertionResult Mentions(const char* text, const std::string& fragment) {
+    if (std::string(text).find(fragment) != std::string::npos) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "\"" << text << "\" does not mention \"" << part << "\"";
+           << "\"" << text << "\" does not mention \"" << fragment << "\"";
 }
 
 std::vector<std::byte> Bytes(const QByteArray& data) {
@@ -250,7 +250,7 @@ const TBadJpeg BadJpegs[] = {
 
 class CorruptJpeg : public ::testing::TestWithParam<TBadJpeg> {};
 
-// Catches a corrupt JPEG decoded in part, or refused without naming the stream and fault.
+// Catches a corrupt JPEG decoded halfway, or refused without naming the stream and fault.
 TEST_P(CorruptJpeg, RaisesEInvalidGraphicNamingTheStreamAndTheFault) {
     vcl::TMemoryStream stream(GetParam().Bytes(), "test picture");
     vcl::TJPEGImage jpeg;

@@ -130,6 +130,7 @@ void TForm1::MoveBlock(TBlock block, int dx, int dy) {
     b.Sprite.SetTop(b.Sprite.Top() + dy);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): its handlers may start a new game.
 bool TForm1::PumpEvents() {
     const std::uint64_t game = gameNumber_;
     vcl::Application->ProcessMessages();

@@ -36,6 +36,8 @@ struct TBlockRef {
 class TForm1 : public vcl::TForm {
 public:
     TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
     ~TForm1() override;
 
     std::unique_ptr<vcl::TImage> ImageL;

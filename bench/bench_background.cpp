@@ -18,7 +18,7 @@ const vcl::TRect Whole = vcl::Rect(0, 0, FieldWidth, FieldHeight);
 // Each iteration takes the next picture of the cycle, as successive games do.
 void LoadBackground(benchmark::State& state) {
     BenchWindow w;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.Form().LoadBackground();
     }
 }
@@ -26,7 +26,7 @@ BENCHMARK(LoadBackground)->Unit(benchmark::kMicrosecond);
 
 void LoadBackgroundDecode(benchmark::State& state) {
     int n = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         vcl::TJPEGImage picture;
         vcl::TResourceStream stream("JPEG" + std::to_string(n % BackgroundCount + 1), "JPEG");
         picture.LoadFromStream(stream);
@@ -43,7 +43,7 @@ void LoadBackgroundCopy(benchmark::State& state) {
     picture.LoadFromStream(stream);
     vcl::TCanvas& back = w.Form().ImageLB->Canvas();
     vcl::TCanvas& field = w.Form().ImageL->Canvas();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         back.Draw(0, 0, picture);
         field.CopyRect(Whole, back, Whole);
     }

@@ -13,7 +13,7 @@ void HardDrop(benchmark::State& state) {
     BenchWindow w;
     long long pumps = 0;
     TCallTimer timer;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.SetWell({});
         w.PlacePair(2 * CellWidth, 0, 1, 3 * CellWidth, 0, 2);
         BenchWindow::ProcessEvents();

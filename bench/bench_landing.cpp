@@ -15,7 +15,7 @@ void CostliestLanding(benchmark::State& state) {
     std::int32_t cleared = 0;
     std::int32_t gained = 0;
     TCallTimer timer;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.SetWell(well.Rows);
         w.S().Score = 0;
         w.PlacePair(2 * CellWidth, 0, well.Kind1, 3 * CellWidth, 0, well.Kind2);

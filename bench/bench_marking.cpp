@@ -10,7 +10,7 @@ namespace {
 void MeasureGroup72(benchmark::State& state) {
     BenchWindow w;
     w.SetWell(std::vector<std::string>(RowCount, "111111"));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.Form().MeasureGroup(1, 0, 0);
         benchmark::DoNotOptimize(w.S().KindCount[1]);
     }

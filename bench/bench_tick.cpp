@@ -29,7 +29,7 @@ void FallingTick(benchmark::State& state) {
     w.SetWell({});
     w.PlacePair(EntryX1, 0, 1, EntryX2, 0, 2);
     BenchWindow::ProcessEvents();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.Form().TimerLTimer(w.Form().TimerL.get());
         LiftPairIfLow(w, state);
     }
@@ -44,7 +44,7 @@ void FallingTickWithRepaint(benchmark::State& state) {
     w.SetWell({});
     w.PlacePair(EntryX1, 0, 1, EntryX2, 0, 2);
     BenchWindow::ProcessEvents();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.Form().TimerLTimer(w.Form().TimerL.get());
         BenchWindow::ProcessEvents();
         LiftPairIfLow(w, state);

@@ -33,7 +33,7 @@ void StampBlock(benchmark::State& state) {
     BenchWindow w;
     const int kind = FullestKind(w.S());
     vcl::TCanvas& source = w.S().KindImage[kind]->Canvas();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.Form().View().StampBlock(source, 2 * CellWidth, 5 * CellHeight);
     }
     state.counters["pixels_written"] = NonBlackPixels(source);
@@ -42,7 +42,7 @@ BENCHMARK(StampBlock);
 
 void RestoreCell(benchmark::State& state) {
     BenchWindow w;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         w.Form().View().RestoreCell(2, 5);
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 void WindowConstruction(benchmark::State& state) {
     TCallTimer timer;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         timer.Start();
         auto form = std::make_unique<TForm1>();
         timer.Stop(state);
@@ -26,7 +26,7 @@ BENCHMARK(WindowConstruction)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void WindowConstructionShown(benchmark::State& state) {
     TCallTimer timer;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         timer.Start();
         auto form = std::make_unique<TForm1>();
         form->Show();

@@ -27,8 +27,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct XcbConnection {
-    xcb_connection_t* c;
+    explicit XcbConnection(xcb_connection_t* connection) : c(connection) {}
+    XcbConnection(const XcbConnection&) = delete;
+    XcbConnection& operator=(const XcbConnection&) = delete;
     ~XcbConnection() { xcb_disconnect(c); }
+
+    xcb_connection_t* c;
 };
 
 template <class T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;

@@ -26,7 +26,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
         if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && receiver != nullptr &&
-            TForm::PreviewKey(*receiver, static_cast<const QKeyEvent&>(*event))) {
+            TForm::PreviewKey(*receiver, dynamic_cast<const QKeyEvent&>(*event))) {
             return true;
         }
         return QApplication::notify(receiver, event);
@@ -45,6 +45,7 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): called on the one application.
 void TApplication::Initialize() {
     InstallFontSubstitutes();
     const std::string icon = ResourcePath("MAINICON", RT_GROUP_ICON);

@@ -9,17 +9,17 @@ namespace vcl {
 
 TButton::TButton(TForm& parent)
     : TWinControl(parent, std::make_unique<QPushButton>(&parent.ClientWidget())) {
-    auto& button = static_cast<QPushButton&>(Widget());
+    auto& button = dynamic_cast<QPushButton&>(Widget());
     button.setAutoDefault(false);
     QObject::connect(&button, &QPushButton::clicked, [this] { Click(); });
 }
 
 std::string TButton::Caption() const {
-    return static_cast<const QPushButton&>(Widget()).text().toStdString();
+    return dynamic_cast<const QPushButton&>(Widget()).text().toStdString();
 }
 
 void TButton::SetCaption(const std::string& caption) {
-    static_cast<QPushButton&>(Widget()).setText(QString::fromStdString(caption));
+    dynamic_cast<QPushButton&>(Widget()).setText(QString::fromStdString(caption));
 }
 
 void TButton::Click() {

@@ -20,6 +20,7 @@ public:
     explicit TCanvas(TBitmap& owner) : owner_(owner) {}
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
+    ~TCanvas() = default;
 
     // The pixel's colour, read straight from memory; CLR_INVALID outside the bitmap.
     [[nodiscard]] TColor Pixels(int x, int y) const;
@@ -43,7 +44,7 @@ private:
 };
 
 [[nodiscard]] inline QColor ToQColor(TColor c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
 }
 
 } // namespace vcl

@@ -13,6 +13,8 @@ class TForm;
 
 class TControl : public TObject {
 public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
     ~TControl() override;
 
     [[nodiscard]] int Left() const { return widget_->x(); }

@@ -10,11 +10,11 @@ TEdit::TEdit(TForm& parent)
     : TWinControl(parent, std::make_unique<QLineEdit>(&parent.ClientWidget())) {}
 
 std::string TEdit::Text() const {
-    return static_cast<const QLineEdit&>(Widget()).text().toStdString();
+    return dynamic_cast<const QLineEdit&>(Widget()).text().toStdString();
 }
 
 void TEdit::SetText(const std::string& text) {
-    static_cast<QLineEdit&>(Widget()).setText(QString::fromStdString(text));
+    dynamic_cast<QLineEdit&>(Widget()).setText(QString::fromStdString(text));
 }
 
 } // namespace vcl

@@ -18,6 +18,8 @@ class TWinControl;
 class TForm : public TObject {
 public:
     TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
     ~TForm() override;
 
     [[nodiscard]] std::string Caption() const;

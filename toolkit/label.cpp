@@ -9,11 +9,11 @@ namespace vcl {
 TLabel::TLabel(TForm& parent) : TControl(std::make_unique<QLabel>(&parent.ClientWidget())) {}
 
 std::string TLabel::Caption() const {
-    return static_cast<const QLabel&>(Widget()).text().toStdString();
+    return dynamic_cast<const QLabel&>(Widget()).text().toStdString();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    auto& label = static_cast<QLabel&>(Widget());
+    auto& label = dynamic_cast<QLabel&>(Widget());
     label.setText(QString::fromStdString(caption));
     label.adjustSize();
 }

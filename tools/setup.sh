@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev libjpeg-turbo-progs
   # making the Debian package (dpkg-shlibdeps needs file) and checking what it installs
   dpkg-dev file desktop-file-utils appstream pngcheck
+  # the static checks (tools/lint.sh)
+  clang-tidy cppcheck python3
 )
 
 missing=()

@@ -119,11 +119,10 @@ TEST_P(Resolution, ClearsFallsAndScoresOnce) {
     EXPECT_EQ(S().Y2, 0);
 }
 
-// Columns 2 to 5 filled from row 2 down with kinds 4 and 5 that never group, under row 1.
+// Rows 0 to 2 as given, over columns 2 to 5 filled with kinds 4 and 5 that never group.
 std::vector<std::string> OverHighGround(const std::string& row0, const std::string& row1,
                                         const std::string& row2) {
-    std::vector<std::string> rows = WithFill({row0, row1, row2}, 3, "..4545", "..5454");
-    return rows;
+    return WithFill({row0, row1, row2}, 3, "..4545", "..5454");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,11 +11,11 @@
 namespace zuka::test {
 namespace {
 
-// A column filled from row `top` down with kinds 4 and 5 in turn, which never group.
-std::vector<std::string> Filled(int top, const std::string& lower, const std::string& upper) {
+// Rows `top` to 11: `even` on even rows, `odd` on odd ones (kinds 4 and 5 here, which never group).
+std::vector<std::string> Filled(int top, const std::string& even, const std::string& odd) {
     std::vector<std::string> rows;
     for (int r = top; r < RowCount; ++r) {
-        rows.push_back(r % 2 == 0 ? lower : upper);
+        rows.push_back(r % 2 == 0 ? even : odd);
     }
     return rows;
 }

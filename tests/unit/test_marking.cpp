@@ -23,7 +23,7 @@ std::vector<std::string> FromTop(std::vector<std::string> rows) {
 }
 
 std::vector<std::string> Rows(int count, const std::string& row) {
-    return std::vector<std::string>(static_cast<std::size_t>(count), row);
+    return {static_cast<std::size_t>(count), row};
 }
 
 struct MarkCase {

@@ -29,7 +29,7 @@ public:
         StartGame();
         std::vector<std::string> rows{"......"};
         for (int r = 1; r < RowCount; ++r) {
-            rows.push_back(r % 2 == 0 ? "..45.." : "..54..");
+            rows.emplace_back(r % 2 == 0 ? "..45.." : "..54..");
         }
         SetWell(S(), rows);
         PaintWell();

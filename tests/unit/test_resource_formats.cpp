@@ -125,8 +125,8 @@ std::vector<Segment> walkMarkers(const QByteArray& data) {
         if (length < 2 || pos + length > size) {
             throw std::runtime_error("segment length runs past the end of the data");
         }
-        segments.push_back({marker, data.mid(static_cast<qsizetype>(pos + 2),
-                                             static_cast<qsizetype>(length - 2))});
+        segments.push_back({marker, data.mid(static_cast<qsizetype>(pos) + 2,
+                                             static_cast<qsizetype>(length) - 2)});
         pos += length;
         if (marker == kSos) {
             // Entropy-coded data runs on until a marker other than RSTn; FF 00 is a stuffed FF.
@@ -192,42 +192,46 @@ struct Dib {
     std::size_t offset;
     int rows;
 
-    std::uint32_t headerSize() const { return le32(data, offset); }
-    std::int32_t width() const { return le32s(data, offset + 4); }
-    std::int32_t heightField() const { return le32s(data, offset + 8); }
-    int planes() const { return le16(data, offset + 12); }
-    int bitCount() const { return le16(data, offset + 14); }
-    std::uint32_t compression() const { return le32(data, offset + 16); }
-    std::uint32_t sizeImage() const { return le32(data, offset + 20); }
-    std::int32_t xPelsPerMeter() const { return le32s(data, offset + 24); }
-    std::int32_t yPelsPerMeter() const { return le32s(data, offset + 28); }
-    std::uint32_t clrUsed() const { return le32(data, offset + 32); }
-    std::uint32_t clrImportant() const { return le32(data, offset + 36); }
+    [[nodiscard]] std::uint32_t headerSize() const { return le32(data, offset); }
+    [[nodiscard]] std::int32_t width() const { return le32s(data, offset + 4); }
+    [[nodiscard]] std::int32_t heightField() const { return le32s(data, offset + 8); }
+    [[nodiscard]] int planes() const { return le16(data, offset + 12); }
+    [[nodiscard]] int bitCount() const { return le16(data, offset + 14); }
+    [[nodiscard]] std::uint32_t compression() const { return le32(data, offset + 16); }
+    [[nodiscard]] std::uint32_t sizeImage() const { return le32(data, offset + 20); }
+    [[nodiscard]] std::int32_t xPelsPerMeter() const { return le32s(data, offset + 24); }
+    [[nodiscard]] std::int32_t yPelsPerMeter() const { return le32s(data, offset + 28); }
+    [[nodiscard]] std::uint32_t clrUsed() const { return le32(data, offset + 32); }
+    [[nodiscard]] std::uint32_t clrImportant() const { return le32(data, offset + 36); }
 
     // 0xRRGGBB from the B, G, R, reserved quad.
-    std::uint32_t paletteEntry(int index) const {
+    [[nodiscard]] std::uint32_t paletteEntry(int index) const {
         const std::size_t at = offset + kInfoHeaderSize + 4 * static_cast<std::size_t>(index);
         return static_cast<std::uint32_t>((byteAt(data, at + 2) << 16) |
                                           (byteAt(data, at + 1) << 8) | byteAt(data, at));
     }
-    int paletteReserved(int index) const {
+    [[nodiscard]] int paletteReserved(int index) const {
         return byteAt(data, offset + kInfoHeaderSize + 4 * static_cast<std::size_t>(index) + 3);
     }
 
-    std::size_t stride() const { return (static_cast<std::size_t>(width()) * 4 + 31) / 32 * 4; }
-    std::size_t pixelsOffset() const { return offset + kInfoHeaderSize + 16 * 4; }
-    std::size_t rowOffset(int y) const {
+    [[nodiscard]] std::size_t stride() const {
+        return (static_cast<std::size_t>(width()) * 4 + 31) / 32 * 4;
+    }
+    [[nodiscard]] std::size_t pixelsOffset() const {
+        return offset + kInfoHeaderSize + std::size_t{16} * 4;
+    }
+    [[nodiscard]] std::size_t rowOffset(int y) const {
         return pixelsOffset() + static_cast<std::size_t>(rows - 1 - y) * stride();
     }
 
     // y counts from the top of the picture.
-    int index(int x, int y) const {
+    [[nodiscard]] int index(int x, int y) const {
         const int byte = byteAt(data, rowOffset(y) + static_cast<std::size_t>(x) / 2);
         return (x % 2 == 0) ? byte >> 4 : byte & 0x0F;
     }
 
     // The nibbles past the last pixel of each row, which must be zero.
-    bool paddingIsClear() const {
+    [[nodiscard]] bool paddingIsClear() const {
         const int rowNibbles = static_cast<int>(stride()) * 2;
         for (int y = 0; y < rows; ++y) {
             for (int x = width(); x < rowNibbles; ++x) {
@@ -392,7 +396,7 @@ int enclosedBlackPixels(const Dib& dib) {
         if (x < 0 || y < 0 || x >= kBlockWidth || y >= kBlockHeight) {
             return;
         }
-        const auto cell = static_cast<std::size_t>(y * kBlockWidth + x);
+        const auto cell = static_cast<std::size_t>(y) * kBlockWidth + static_cast<std::size_t>(x);
         if (!reached[cell] && dib.index(x, y) == kBlack) {
             reached[cell] = true;
             pending.emplace_back(x, y);
@@ -418,7 +422,7 @@ int enclosedBlackPixels(const Dib& dib) {
     for (int y = 0; y < kBlockHeight; ++y) {
         for (int x = 0; x < kBlockWidth; ++x) {
             if (dib.index(x, y) == kBlack &&
-                !reached[static_cast<std::size_t>(y * kBlockWidth + x)]) {
+                !reached[static_cast<std::size_t>(y) * kBlockWidth + static_cast<std::size_t>(x)]) {
                 ++enclosed;
             }
         }
@@ -432,7 +436,7 @@ protected:
         data_ = readResource(blockResource(GetParam().kind));
         ASSERT_EQ(data_.size(), kBlockFileSize) << blockResource(GetParam().kind).toStdString();
     }
-    Dib dib() const { return Dib{data_, 0, kBlockHeight}; }
+    [[nodiscard]] Dib dib() const { return Dib{data_, 0, kBlockHeight}; }
     QByteArray data_;
 };
 
@@ -563,8 +567,8 @@ TEST(BlockPictures, RingKindsDifferInOutline) {
 
 constexpr std::size_t kIconDirectorySize = 6 + 16;
 constexpr int kIconSize = 32;
-constexpr std::size_t kIconColourBytes = 32 * 16;
-constexpr std::size_t kIconMaskBytes = 32 * 4;
+constexpr std::size_t kIconColourBytes = std::size_t{32} * 16;
+constexpr std::size_t kIconMaskBytes = std::size_t{32} * 4;
 
 class MainIcon : public ::testing::Test {
 protected:
@@ -623,7 +627,7 @@ TEST_F(MainIcon, QtReadsItAsAnOpaque32By32PictureOfBlocks) {
     EXPECT_EQ(argb.pixel(0, 0) & 0xFFFFFFU, 0U) << "drawn on black";
     int blockColoursShown = 0;
     for (QRgb main : {0xFF0000U, 0x0000FFU, 0xFFFF00U, 0x00FF00U, 0xFF00FFU}) {
-        blockColoursShown += colours.count(main) != 0 ? 1 : 0;
+        blockColoursShown += colours.contains(main) ? 1 : 0;
     }
     EXPECT_GE(blockColoursShown, 4) << "four block figures in miniature";
 }

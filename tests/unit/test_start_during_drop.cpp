@@ -22,7 +22,7 @@ std::vector<std::string> WholeWell(std::vector<std::string> rows) {
 std::vector<std::string> Column2From(int top) {
     std::vector<std::string> rows;
     for (int r = top; r < RowCount; ++r) {
-        rows.push_back(r % 2 == 0 ? "..4..." : "..5...");
+        rows.emplace_back(r % 2 == 0 ? "..4..." : "..5...");
     }
     return rows;
 }

@@ -91,7 +91,7 @@ protected:
         Send(QEvent::KeyRelease, key, modifiers, text);
     }
 
-    QLineEdit& Line() { return static_cast<QLineEdit&>(edit_->Widget()); }
+    QLineEdit& Line() { return dynamic_cast<QLineEdit&>(edit_->Widget()); }
 
     std::vector<TDelivered> Downs;
     std::vector<TDelivered> Ups;

@@ -132,13 +132,13 @@ TEST(BitmapResource, MissingNameRaisesEResNotFound) {
 // The colour of pixel (x, y), top row first, read straight from a 4-bit bitmap's bytes.
 QRgb DibPixel(const std::vector<std::byte>& dib, int x, int y) {
     constexpr std::size_t Header = 40;
-    constexpr std::size_t Palette = 16 * 4;
+    constexpr std::size_t Palette = std::size_t{16} * 4;
     constexpr int Rows = 30;
     constexpr std::size_t Stride = 20;
     const std::size_t row = Header + Palette + static_cast<std::size_t>(Rows - 1 - y) * Stride;
     const auto byte = std::to_integer<unsigned>(dib[row + static_cast<std::size_t>(x / 2)]);
     const unsigned index = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
-    const std::size_t entry = Header + index * 4;
+    const std::size_t entry = Header + std::size_t{index} * 4;
     return qRgb(std::to_integer<int>(dib[entry + 2]), std::to_integer<int>(dib[entry + 1]),
                 std::to_integer<int>(dib[entry]));
 }

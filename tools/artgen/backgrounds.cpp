@@ -2,6 +2,7 @@
 
 #include "scenes.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,12 +16,9 @@ constexpr std::array<SceneFunction, kBackgroundCount> kScenes{
 };
 
 constexpr bool everySizeCoversShownRegion() {
-    for (const PictureSize& size : kBackgroundSizes) {
-        if (size.width < kShownWidth || size.height < kShownHeight) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(kBackgroundSizes, [](const PictureSize& size) {
+        return size.width >= kShownWidth && size.height >= kShownHeight;
+    });
 }
 static_assert(everySizeCoversShownRegion(),
               "a background is smaller than the region the game shows");

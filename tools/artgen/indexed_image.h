@@ -12,17 +12,17 @@ public:
     // Starts all black, so anything not drawn becomes the surround.
     IndexedImage(int width, int height);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
 
     // Coordinates run from the top-left corner, y downwards.
-    Ink at(int x, int y) const;
+    [[nodiscard]] Ink at(int x, int y) const;
     void set(int x, int y, Ink ink);
 
     void paste(const IndexedImage& source, int left, int top);
 
 private:
-    std::size_t offset(int x, int y) const;
+    [[nodiscard]] std::size_t offset(int x, int y) const;
 
     int width_;
     int height_;

@@ -14,7 +14,7 @@
 namespace artgen {
 namespace {
 
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 constexpr int kComponents = 3;
 
 // libjpeg reports failure through error_exit and must not return from it. Unwinding a C++
@@ -145,6 +145,7 @@ void compress(CompressSession& session, const RgbImage& image, const JpegSetting
     const std::size_t stride = static_cast<std::size_t>(image.width) * kComponents;
     while (info.next_scanline < info.image_height) {
         // libjpeg only reads the row; its interface predates const.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): see above.
         auto* row = const_cast<JSAMPLE*>(image.pixels.data() + info.next_scanline * stride);
         jpeg_write_scanlines(&info, &row, 1);
     }

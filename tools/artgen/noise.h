@@ -26,9 +26,9 @@ public:
     explicit ValueNoise(std::uint32_t seed) : seed_(seed) {}
 
     // Smoothly interpolated lattice values, in [0, 1).
-    double at(double x, double y) const;
+    [[nodiscard]] double at(double x, double y) const;
     // Octaves of at() at doubling frequency and halving weight, still in [0, 1).
-    double fractal(double x, double y, int octaves) const;
+    [[nodiscard]] double fractal(double x, double y, int octaves) const;
 
 private:
     std::uint32_t seed_;

@@ -47,7 +47,8 @@ Colour sky(const ValueNoise& noise, int x, int y) {
 
 double ridgeLine(const ValueNoise& noise, std::size_t layer, double x) {
     const Ridge& ridge = kRidges[layer];
-    const double n = noise.fractal(x / ridge.wavelength + 31.7 * layer, 5.3 * layer, 3);
+    const double n = noise.fractal(x / ridge.wavelength + 31.7 * static_cast<double>(layer),
+                                   5.3 * static_cast<double>(layer), 3);
     return ridge.base - ridge.amplitude * (n - 0.5) * 2.0;
 }
 
@@ -57,7 +58,8 @@ Colour hill(const ValueNoise& noise, std::size_t layer, double depth, int x, int
     const double rim = 0.2 * (1.0 - static_cast<double>(layer) / kRidges.size());
     Colour c = mix(ridge.colour, kSunGlow, rim * std::exp(-std::max(depth, 0.0) / 3.0));
     c = mix(c, kValleyShade, 0.5 * smoothstep(0.0, 160.0, depth));
-    const double grain = noise.fractal(x / 14.0 + 50.0 * layer, y / 14.0, 3) - 0.5;
+    const double grain =
+        noise.fractal(x / 14.0 + 50.0 * static_cast<double>(layer), y / 14.0, 3) - 0.5;
     return brighten(c, grain * 12.0);
 }
 

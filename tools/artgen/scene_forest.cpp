@@ -1,6 +1,7 @@
 #include "noise.h"
 #include "scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -45,12 +46,13 @@ struct Tree {
 
 std::vector<Tree> plantRow(Sequence& sequence, const Layer& layer, int width) {
     std::vector<Tree> row;
-    for (double x = sequence.uniform(-layer.spacing, 0.0); x < width + layer.spacing;
-         x += layer.spacing * sequence.uniform(0.7, 1.3)) {
+    double x = sequence.uniform(-layer.spacing, 0.0);
+    while (x < width + layer.spacing) {
         const double scale = sequence.uniform(0.8, 1.15);
         // Feet stand below the highest the ground line reaches, so no fog shows beneath a tree.
         row.push_back({x, layer.base + sequence.uniform(kGroundSwell, kGroundSwell + 6.0),
                        layer.treeHeight * scale, layer.halfWidth * scale});
+        x += layer.spacing * sequence.uniform(0.7, 1.3);
     }
     return row;
 }
@@ -86,7 +88,7 @@ public:
         }
     }
 
-    Colour at(int x, int y) const {
+    [[nodiscard]] Colour at(int x, int y) const {
         for (std::size_t layer = kLayers.size(); layer-- > 0;) {
             if (covers(layer, x, y)) {
                 return shade(layer, x, y);
@@ -96,21 +98,18 @@ public:
     }
 
 private:
-    bool covers(std::size_t layer, int x, int y) const {
-        const double swell = 2.0 * kGroundSwell * (noise_.at(x / 40.0, layer * 3.0) - 0.5);
+    [[nodiscard]] bool covers(std::size_t layer, int x, int y) const {
+        const double swell =
+            2.0 * kGroundSwell * (noise_.at(x / 40.0, static_cast<double>(layer) * 3.0) - 0.5);
         const double ground = kLayers[layer].base + swell;
         if (y >= ground) {
             return true;
         }
-        for (const Tree& tree : rows_[layer]) {
-            if (treeCovers(tree, x, y)) {
-                return true;
-            }
-        }
-        return false;
+        return std::ranges::any_of(rows_[layer],
+                                   [&](const Tree& tree) { return treeCovers(tree, x, y); });
     }
 
-    Colour shade(std::size_t layer, int x, int y) const {
+    [[nodiscard]] Colour shade(std::size_t layer, int x, int y) const {
         const Layer& l = kLayers[layer];
         // Mist lies low, so the foot of every row fades towards the fog behind it.
         const double low = smoothstep(l.base - 0.7 * l.treeHeight, l.base + 14.0, y);

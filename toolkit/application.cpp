@@ -33,10 +33,21 @@ public:
     }
 };
 
+std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
+    // A running game repaints two small sprites every 8 ms. Through X shared memory each of
+    // those puts waits for the server's completion event, which Qt's reader thread hands over,
+    // so a tick cost four or five wake-ups and twice the CPU of sending the few pixels down the
+    // socket. Read at the connection, so it must be set before the application exists; a value
+    // already in the environment is left as it is.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+    return std::make_unique<PreviewingApplication>(argc, argv);
+}
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<PreviewingApplication>(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv) : qt_(MakeQtApplication(argc, argv)) {
     Application = this;
 }
 

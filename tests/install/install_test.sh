@@ -9,7 +9,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$root/build-pkg
+# ZUKA_PACKAGE_BUILD_DIR may name a Release build to reuse (CI reuses the benchmarks' one).
+build=${ZUKA_PACKAGE_BUILD_DIR:-$root/build-pkg}
 # shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
 source "$root/tools/xvfb.sh"
 

@@ -32,6 +32,19 @@ void TBitmap::Assign(const QImage& image) {
 void TBitmap::LookUpRows() {
     // bits() gives the picture its own copy of the pixels if it shares them.
     rows_ = {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+    const auto across = static_cast<std::size_t>((rows_.width + (1 << TileShift) - 1) >> TileShift);
+    const auto down = static_cast<std::size_t>((rows_.height + (1 << TileShift) - 1) >> TileShift);
+    if (across != tilesAcross_ || across * down != reportedTiles_.size()) {
+        tilesAcross_ = across;
+        reportedTiles_.assign(across * down, 0);
+        anyTileReported_ = false;
+    }
+}
+
+void TBitmap::ReportTile(int x, int y) {
+    constexpr int size = 1 << TileShift;
+    Changed(QRect(x >> TileShift << TileShift, y >> TileShift << TileShift, size, size)
+                .intersected(image_.rect()));
 }
 
 } // namespace vcl

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "canvas.h"
 #include "graphic.h"
@@ -54,25 +58,46 @@ public:
         return rows_;
     }
 
-    // Called after a change of the pixels, so that a control showing the bitmap repaints; then
-    // not again, however many pixels change, until the control has shown them (ChangesShown).
-    std::function<void()> OnChange;
-    void Changed() {
-        if (!changeReported_) {
-            changeReported_ = true;
-            if (OnChange) {
-                OnChange();
-            }
+    // Called with the part of the picture that changed, so that a control showing the bitmap
+    // repaints that part and no more.
+    std::function<void(const QRect&)> OnChange;
+    void Changed() { Changed(image_.rect()); }
+    void Changed(const QRect& area) {
+        if (OnChange && !area.isEmpty()) {
+            OnChange(area);
         }
     }
-    void ChangesShown() { changeReported_ = false; }
+    // A pixel written one by one is reported with the tile around it, once until the control has
+    // shown the changes (ChangesShown): stamping a block asks for a couple of repaints, not one
+    // for each pixel, nor one of the whole picture. Call only after WritableRows().
+    void PixelChanged(int x, int y) {
+        const std::size_t tile = static_cast<std::size_t>(y >> TileShift) * tilesAcross_ +
+                                 static_cast<std::size_t>(x >> TileShift);
+        if (reportedTiles_[tile] == 0) {
+            reportedTiles_[tile] = 1;
+            anyTileReported_ = true;
+            ReportTile(x, y);
+        }
+    }
+    void ChangesShown() {
+        if (anyTileReported_) {
+            std::fill(reportedTiles_.begin(), reportedTiles_.end(), std::uint8_t{0});
+            anyTileReported_ = false;
+        }
+    }
 
 private:
+    static constexpr int TileShift = 5; // 32 x 32 pixels, a cell of the field
+
     void LookUpRows();
+    void ReportTile(int x, int y);
 
     QImage image_;
     TPixelRows rows_;
-    bool changeReported_{false};
+    std::size_t tilesAcross_{0};
+    // One byte a tile rather than a packed bit: the test runs for every pixel stamped.
+    std::vector<std::uint8_t> reportedTiles_;
+    bool anyTileReported_{false};
     std::unique_ptr<TCanvas> canvas_;
 };
 

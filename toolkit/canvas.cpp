@@ -26,7 +26,7 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
     }
     reinterpret_cast<QRgb*>(rows.bits + y * rows.stride)[x] =
         qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
-    owner_.Changed();
+    owner_.PixelChanged(x, y);
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
@@ -38,7 +38,7 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect
         painter.drawImage(
             QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()), from,
             QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
-        owner_.Changed();
+        owner_.Changed(QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()));
         return;
     }
     // Equal sizes: a row-by-row copy of the part that lies inside both bitmaps.
@@ -66,7 +66,7 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect
                     reinterpret_cast<const QRgb*>(from.constScanLine(sy + row)) + sx,
                     static_cast<std::size_t>(w) * sizeof(QRgb));
     }
-    owner_.Changed();
+    owner_.Changed(QRect(dx, dy, w, h));
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
@@ -78,7 +78,7 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(x, y, graphic.Image());
     painter.end();
-    owner_.Changed();
+    owner_.Changed(QRect(QPoint(x, y), graphic.Image().size()));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -98,6 +98,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(x, y + metrics.ascent(), s);
     painter.end();
+    // Glyphs may reach past their advance and the line; text is rare enough to repaint it all.
     owner_.Changed();
 }
 

@@ -37,8 +37,8 @@ QImage SeeThroughBlack(const QImage& picture) {
 } // namespace
 
 TImage::TImage(TForm& parent) : TControl(std::make_unique<View>(*this, parent.ClientWidget())) {
-    picture_.OnChange = [this] {
-        PictureChanged();
+    picture_.OnChange = [this](const QRect& area) {
+        PictureChanged(area);
     };
 }
 
@@ -53,20 +53,22 @@ TCanvas& TImage::Canvas() {
 void TImage::SetTransparent(bool transparent) {
     if (transparent != transparent_) {
         transparent_ = transparent;
-        PictureChanged();
+        PictureChanged(Widget().rect());
     }
 }
 
-void TImage::PictureChanged() {
+void TImage::PictureChanged(const QRect& area) {
     cacheValid_ = false;
-    if (!repaintPending_) {
-        repaintPending_ = true;
-        Widget().update();
+    if (!repaintPending_.contains(area)) {
+        // The whole box, not just the new part, so that a later change inside the box that
+        // none of the earlier parts covered is painted too.
+        repaintPending_ |= area;
+        Widget().update(repaintPending_);
     }
 }
 
 void TImage::Paint(QWidget& widget) {
-    repaintPending_ = false;
+    repaintPending_ = QRect();
     if (!picture_.HasGraphic()) {
         return;
     }

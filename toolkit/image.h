@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include "canvas.h"
 #include "control.h"
@@ -28,13 +29,14 @@ private:
     class View;
     friend class View;
 
-    void PictureChanged();
+    void PictureChanged(const QRect& area);
     void Paint(QWidget& widget);
 
     TPicture picture_;
     bool transparent_{false};
-    // Painting into the bitmap asks for one repaint, however many pixels change before it.
-    bool repaintPending_{false};
+    // What has been asked to repaint since the last paint: one box, so that a change inside it
+    // costs nothing more and a landing's many small changes make one repaint.
+    QRect repaintPending_;
     // The picture with its black made see-through, rebuilt only after the picture changes.
     QImage transparentCache_;
     bool cacheValid_{false};

@@ -5,9 +5,9 @@ namespace vcl {
 TBitmap& TPicture::Bitmap() {
     if (!bitmap_) {
         bitmap_ = std::make_unique<TBitmap>();
-        bitmap_->OnChange = [this] {
+        bitmap_->OnChange = [this](const QRect& area) {
             if (OnChange) {
-                OnChange();
+                OnChange(area);
             }
         };
     }

@@ -1,6 +1,7 @@
 // What a picture control shows: a bitmap, made on first use.
 #pragma once
 
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -15,8 +16,8 @@ public:
     [[nodiscard]] bool HasGraphic() const { return bitmap_ != nullptr && !bitmap_->Empty(); }
     [[nodiscard]] const TBitmap* Graphic() const { return bitmap_.get(); }
 
-    // Called whenever the bitmap changes.
-    std::function<void()> OnChange;
+    // Called whenever the bitmap changes, with the part that changed.
+    std::function<void(const QRect&)> OnChange;
 
 private:
     std::unique_ptr<TBitmap> bitmap_;

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -272,6 +275,20 @@ protected:
     }
 };
 
+// Gathers the regions that one widget paints.
+class PaintRecorder : public QObject {
+public:
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Painted += dynamic_cast<const QPaintEvent&>(*event).region();
+        }
+        return false;
+    }
+};
+
 class ImageControl : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -355,6 +372,47 @@ TEST_F(ImageControl, PaintingIntoAShownPictureRepaintsItAtTheNextPump) {
     QCoreApplication::processEvents();
     EXPECT_GT(counter.Paints, after) << "a second change must repaint too";
     ground_->Widget().removeEventFilter(&counter);
+}
+
+// Catches a whole-picture repaint for a few changed pixels, and a change that never reaches the
+// screen: what the window system shows is read back, not a fresh rendering of the widget.
+TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
+    form_.SetClientSize(200, 200);
+    ground_->SetBounds(0, 0, 200, 200);
+    sprite_->SetBounds(0, 0, 0, 0);
+    ground_->Canvas();
+    vcl::TBitmap green;
+    green.SetSize(10, 10);
+    Fill(green.Canvas(), vcl::Rect(0, 0, 10, 10), vcl::RGB(0, 255, 0));
+    form_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_.ClientWidget()));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    ground_->Widget().installEventFilter(&recorder);
+
+    vcl::TCanvas& canvas = ground_->Canvas();
+    canvas.SetPixels(3, 3, vcl::clRed);
+    canvas.SetPixels(150, 170, vcl::RGB(0, 0, 255));
+    canvas.CopyRect(vcl::Rect(100, 20, 110, 30), green.Canvas(), vcl::Rect(0, 0, 10, 10));
+    canvas.SetPixels(4, 3, vcl::clRed); // a tile already asked for
+    QCoreApplication::processEvents();
+    ground_->Widget().removeEventFilter(&recorder);
+
+    for (const QPoint changed :
+         {QPoint(3, 3), QPoint(4, 3), QPoint(150, 170), QPoint(100, 20), QPoint(109, 29)}) {
+        EXPECT_TRUE(recorder.Painted.contains(changed)) << changed.x() << "," << changed.y();
+    }
+    EXPECT_FALSE(recorder.Painted.contains(QPoint(190, 10))) << "far from every change";
+    EXPECT_LT(recorder.Painted.boundingRect().width() * recorder.Painted.boundingRect().height(),
+              200 * 200);
+
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(form_.ClientWidget().winId()).toImage();
+    EXPECT_EQ(ColorAt(screen, 3, 3), vcl::clRed);
+    EXPECT_EQ(ColorAt(screen, 4, 3), vcl::clRed);
+    EXPECT_EQ(ColorAt(screen, 150, 170), vcl::RGB(0, 0, 255));
+    EXPECT_EQ(ColorAt(screen, 105, 25), vcl::RGB(0, 255, 0));
+    EXPECT_EQ(ColorAt(screen, 190, 10), vcl::clWhite);
 }
 
 } // namespace

@@ -62,6 +62,7 @@ public:
     // repaints that part and no more.
     std::function<void(const QRect&)> OnChange;
     void Changed() { Changed(image_.rect()); }
+    // NOLINTNEXTLINE(readability-make-member-function-const): it tells of a change to the pixels.
     void Changed(const QRect& area) {
         if (OnChange && !area.isEmpty()) {
             OnChange(area);

@@ -8,25 +8,33 @@ namespace vcl {
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 
 void TBitmap::SetSize(int width, int height) {
+    const QRect before = image_.rect();
     rows_ = {};
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
-    Changed();
+    Replaced(before);
 }
 
 void TBitmap::LoadFromResourceName(std::string_view name) {
     const TResourceStream stream(name, RT_BITMAP);
     const QByteArray& data = stream.Data();
+    const QRect before = image_.rect();
     rows_ = {};
     image_ = ReadDib(
         std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size()))), name);
-    Changed();
+    Replaced(before);
 }
 
 void TBitmap::Assign(const QImage& image) {
+    const QRect before = image_.rect();
     rows_ = {};
     image_ = image.convertToFormat(QImage::Format_RGB32);
-    Changed();
+    Replaced(before);
+}
+
+void TBitmap::Replaced(const QRect& before) {
+    // A smaller picture leaves part of the old one on show unless that part repaints too.
+    Changed(before.united(image_.rect()));
 }
 
 void TBitmap::LookUpRows() {

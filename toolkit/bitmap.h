@@ -92,6 +92,7 @@ private:
 
     void LookUpRows();
     void ReportTile(int x, int y);
+    void Replaced(const QRect& before);
 
     QImage image_;
     TPixelRows rows_;

@@ -415,5 +415,23 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     EXPECT_EQ(ColorAt(screen, 190, 10), vcl::clWhite);
 }
 
+// Catches a smaller picture that leaves the rest of the larger one it replaced on the screen.
+TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
+    Fill(ground_->Canvas(), vcl::Rect(0, 0, 20, 20), vcl::clRed);
+    form_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_.ClientWidget()));
+    QCoreApplication::processEvents();
+
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ground_->Picture().Bitmap().Assign(blue);
+    QCoreApplication::processEvents();
+
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(form_.ClientWidget().winId()).toImage();
+    EXPECT_EQ(ColorAt(screen, 2, 2), vcl::RGB(0, 0, 255));
+    EXPECT_NE(ColorAt(screen, 15, 15), vcl::clRed) << "the old picture beyond the new one";
+}
+
 } // namespace
 } // namespace zuka::test

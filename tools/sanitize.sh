@@ -16,6 +16,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 bash "$root/tools/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-# The build lists the tests by running the test program, so the options above apply there too.
-cmake --build "$build" -j"$(nproc)"
+# Only what the unit tests run: the test program, the artwork generator and the icon check. The
+# build lists the tests by running the test program, so the options above apply there too.
+cmake --build "$build" -j"$(nproc)" --target zuka_tests artgen zuka_icon_check
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -L unit

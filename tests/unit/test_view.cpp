@@ -9,19 +9,10 @@
 #include <string>
 
 #include "support/game_fixture.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
+#include "support/pictures.h"
 
 namespace zuka::test {
 namespace {
-
-// The top-left 210 x 360 pixels of a background, decoded afresh from the resource.
-QImage BackgroundTopLeft(const std::string& name) {
-    vcl::TResourceStream stream(name, "JPEG");
-    vcl::TJPEGImage jpeg;
-    jpeg.LoadFromStream(stream);
-    return jpeg.Image().copy(0, 0, FieldWidth, FieldHeight);
-}
 
 QRgb Rgb(QRgb p) {
     return qRgb(qRed(p), qGreen(p), qBlue(p));

@@ -11,20 +11,11 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/pictures.h"
 #include "toolkit/fonts.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
 
 namespace zuka::test {
 namespace {
-
-// The top-left 210 x 360 pixels of a background, decoded afresh from the resource.
-QImage BackgroundTopLeft(const std::string& name) {
-    vcl::TResourceStream stream(name, "JPEG");
-    vcl::TJPEGImage jpeg;
-    jpeg.LoadFromStream(stream);
-    return jpeg.Image().copy(0, 0, FieldWidth, FieldHeight);
-}
 
 const QImage& PictureOf(vcl::TImage& image) {
     return image.Picture().Bitmap().Image();

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     try {
         application.Initialize();
         application.SetTitle("ＺＵＫＡ");
+        vcl::TApplication::SetDesktopFileName(ZUKA_APP_ID);
         zuka::Form1 = &application.CreateForm<zuka::TForm1>();
         application.Run();
     } catch (const vcl::Exception& e) {

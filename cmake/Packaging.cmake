@@ -4,9 +4,6 @@
 
 include(GNUInstallDirs)
 
-# The desktop entry, the icons and the metadata are all named after this id, as AppStream and
-# icon look-ups expect.
-set(ZUKA_APP_ID org.zuka_game.Zuka)
 set(ZUKA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(ZUKA_METAINFO ${ZUKA_PACKAGING_DIR}/${ZUKA_APP_ID}.metainfo.xml)
 # tools/artgen makes one picture per size (artgen --icons); tests/install checks the two agree.

@@ -5,7 +5,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "fonts.h"
 #include "resource_stream.h"
@@ -33,6 +37,64 @@ public:
     }
 };
 
+// What the program says, in one line, when it finds no display to open a window on: started
+// over ssh or from a service, Qt itself would abort with advice to reinstall the program.
+std::string NoDisplayMessage(std::string_view program) {
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray x11 = qgetenv("DISPLAY");
+    std::string message(program);
+    if (wayland.isEmpty() && x11.isEmpty()) {
+        return message + ": no display to show the window on: neither WAYLAND_DISPLAY nor DISPLAY "
+                         "is set";
+    }
+    message += ": cannot open ";
+    if (!wayland.isEmpty()) {
+        message += "the Wayland display " + wayland.toStdString();
+        message += x11.isEmpty() ? "" : " or ";
+    }
+    if (!x11.isEmpty()) {
+        message += "the X display " + x11.toStdString();
+    }
+    return message;
+}
+
+std::string ProgramName(int argc, char** argv) {
+    const std::string_view path = argc > 0 && argv[0] != nullptr ? argv[0] : "program";
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
+
+// While Qt starts, its platform plugin reports a display it cannot open with warnings and then a
+// fatal message, after which Qt aborts. The warnings are held back, and the fatal message ends the
+// program with one line of its own and status 1. Once Qt runs, the held warnings are shown.
+struct StartupMessages {
+    static inline std::string Program;
+    static inline std::vector<QString> Held;
+    static inline QtMessageHandler Previous = nullptr;
+
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtFatalMsg) {
+            Held.push_back(qFormatLogMessage(type, context, text));
+            return;
+        }
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(Program).c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    static void Install(std::string program) {
+        Program = std::move(program);
+        Previous = qInstallMessageHandler(Handle);
+    }
+
+    static void Release() {
+        qInstallMessageHandler(Previous);
+        for (const QString& text : Held) {
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        }
+        Held.clear();
+    }
+};
+
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
     // A running game repaints two small sprites every 8 ms. Through X shared memory each of
     // those puts waits for the server's completion event, which Qt's reader thread hands over,
@@ -42,7 +104,10 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
-    return std::make_unique<PreviewingApplication>(argc, argv);
+    StartupMessages::Install(ProgramName(argc, argv));
+    auto application = std::make_unique<PreviewingApplication>(argc, argv);
+    StartupMessages::Release();
+    return application;
 }
 
 } // namespace
@@ -65,6 +130,10 @@ void TApplication::Initialize() {
     QImageReader reader(QString::fromStdString(icon), "ico");
     reader.setAutoDetectImageFormat(false);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+}
+
+void TApplication::SetDesktopFileName(const std::string& id) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(id));
 }
 
 void TApplication::Run() {

@@ -15,7 +15,8 @@ namespace vcl {
 
 class TApplication {
 public:
-    // Starts Qt; there is one application object in a process.
+    // Starts Qt; there is one application object in a process. Without a display to open, it
+    // ends the program with one line on standard error and status 1.
     TApplication(int& argc, char** argv);
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -49,6 +50,10 @@ public:
     void ShowException(const std::exception& e);
     // Replaces the message box, for instance by a recorder in tests.
     std::function<void(const std::string& message)> ExceptionDisplay;
+
+    // Names the desktop entry the program is installed under: a Wayland compositor takes the
+    // window's app id from it, and with it the game's name and icon. Call before Run.
+    static void SetDesktopFileName(const std::string& id);
 
     [[nodiscard]] std::string Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }

@@ -17,7 +17,7 @@ source "$root/tools/xvfb.sh"
 # shellcheck source=proc_sample.sh
 source "$root/bench/proc_sample.sh"
 
-bash "$root/tools/setup.sh"
+bash "$root/tools/setup.sh" bench
 bash "$root/bench/build.sh" > /dev/null
 
 peer_packages=(kblocks klickety dbus-daemon)
@@ -52,12 +52,13 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+# The server first: it sets a home of its own, which this one replaces.
+start_xvfb
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
     XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 export QT_QPA_PLATFORM=xcb
 
-start_xvfb
 # kblocks quits at once without a session bus; every program gets the same one.
 {
     read -r DBUS_SESSION_BUS_ADDRESS

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/tools/setup.sh"
+bash "$root/tools/setup.sh" bench
 bash "$root/bench/build.sh" > /dev/null
 
 json=$root/build-bench/bench_results.json

@@ -50,7 +50,7 @@ bool TForm::PreviewKeyOf(const QWidget& receiver, const QKeyEvent& event) {
         return false;
     }
     const TKeyEvent& handler = event.type() == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
-    return DeliverKey(handler, event.key(), event.modifiers());
+    return DeliverKey(handler, event.key(), ModifiersOf(event));
 }
 
 std::string TForm::Caption() const {

@@ -58,7 +58,19 @@ constexpr KeyPair Keypad[] = {
     {Qt::Key_Period, 110},   {Qt::Key_Comma, 110}, {Qt::Key_Slash, 111},
 };
 
+// The keypad's keysyms, from its space to its 9, as X11 and Wayland number them.
+constexpr quint32 FirstKeypadKeysym = 0xFF80;
+constexpr quint32 LastKeypadKeysym = 0xFFB9;
+
 } // namespace
+
+Qt::KeyboardModifiers ModifiersOf(const QKeyEvent& event) {
+    const quint32 keysym = event.nativeVirtualKey();
+    if (keysym >= FirstKeypadKeysym && keysym <= LastKeypadKeysym) {
+        return event.modifiers() | Qt::KeypadModifier;
+    }
+    return event.modifiers();
+}
 
 Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);

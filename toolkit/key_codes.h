@@ -1,6 +1,7 @@
 // Translates Qt's key events into the virtual-key codes the game's key handlers expect.
 #pragma once
 
+#include <QKeyEvent>
 #include <Qt>
 
 #include "types.h"
@@ -33,5 +34,9 @@ inline constexpr Word Numpad6 = 102;
 [[nodiscard]] Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
 [[nodiscard]] TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
+
+// The modifiers of a key event, with Qt::KeypadModifier also where the platform leaves it out
+// and names the keypad key only by its keysym, as Qt does on Wayland.
+[[nodiscard]] Qt::KeyboardModifiers ModifiersOf(const QKeyEvent& event);
 
 } // namespace vcl

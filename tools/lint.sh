@@ -9,7 +9,7 @@ build=${ZUKA_LINT_BUILD_DIR:-$root/build-lint}
 jobs=${ZUKA_LINT_JOBS:-$(nproc)}
 folders=(app game view toolkit tests bench fuzz tools/artgen)
 
-bash "$root/tools/setup.sh"
+bash "$root/tools/setup.sh" lint
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKA_BUILD_BENCHMARKS=ON \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null

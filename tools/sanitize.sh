@@ -13,7 +13,7 @@ flags+=" -D_GLIBCXX_ASSERTIONS -O1 -g1"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-bash "$root/tools/setup.sh"
+bash "$root/tools/setup.sh" sanitize
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 # Only what the unit tests run: the test program, the artwork generator and the icon check. The

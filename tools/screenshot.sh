@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the real window under Xvfb, a few pairs into a game.
-# Usage: tools/screenshot.sh [BUILD_DIR]   (default: build; run the README's build first)
+# Usage: tools/screenshot.sh [BUILD_DIR]   (default: build-test; run the README's test first)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
 # shellcheck source=xvfb.sh
 source "$root/tools/xvfb.sh"
+clean_environment "$0" "$@"
+build=${1:-$root/build-test}
 trap stop_xvfb EXIT
 
 start_xvfb
 start_program "$build/zuka"
-window=$(wait_for_window "ＺＵＫＡ")
+window=$(wait_for_window "$program_pid")
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 sleep 0.5

@@ -1,42 +1,87 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need.
+# Installs the Debian packages that one or more purposes need, named as arguments:
+#   play      building and playing the game
+#   test      the unit tests and the end-to-end tests of the real window (play included)
+#   lint      the static checks (test and bench included: they check every source)
+#   sanitize  the unit tests under AddressSanitizer and UBSan (test included)
+#   fuzz      the picture loaders under libFuzzer (play included)
+#   package   the Debian package and the test of its install (play included)
+#   bench     the benchmarks and the whole-process figures (play included)
+#   fresh     the test of the README's commands on a fresh Debian tree
 # Made for Debian 12 (bookworm) with Qt 6.4. Safe to run again: it installs only what is missing.
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins
-  libjpeg62-turbo-dev
-  fonts-ipafont-gothic
-  libgtest-dev libbenchmark-dev libxcb1-dev
-  xvfb xdotool x11-utils
-  # fuzzing the picture loaders: clang with libFuzzer and its sanitizer runtimes, and jpegtran
-  # to make small seed pictures from res/
-  clang libclang-rt-14-dev libjpeg-turbo-progs
-  # making the Debian package (dpkg-shlibdeps needs file) and checking what it installs
-  dpkg-dev file desktop-file-utils appstream pngcheck
-  # the static checks (tools/lint.sh)
-  clang-tidy cppcheck python3
+declare -A sets=(
+    # Qt's xcb platform plugin comes with libqt6gui6; qt6-wayland lets the game run natively in a
+    # Wayland session rather than through Xwayland.
+    [play]="cmake g++ make pkg-config qt6-base-dev qt6-wayland libjpeg62-turbo-dev
+            fonts-ipafont-gothic"
+    # GoogleTest; libpng for the artwork generator, whose output a test compares with res/; an X
+    # server with a window manager, and a Wayland compositor with its key and screenshot tools,
+    # for the end-to-end tests; jq reads the compositor's window tree, procps finds and ends
+    # what the tests started.
+    [test]="libgtest-dev libpng-dev xvfb xdotool x11-utils openbox sway wtype grim jq procps"
+    [lint]="clang clang-tidy cppcheck python3"
+    [sanitize]=""
+    # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures.
+    [fuzz]="clang libclang-rt-14-dev libjpeg-turbo-progs"
+    # dpkg-shlibdeps needs file; the validators of what the package installs; an X server to
+    # start the installed game on.
+    [package]="dpkg-dev file desktop-file-utils appstream pngcheck lintian xvfb xdotool x11-utils"
+    # The whole-process figures run the game on an X server and watch it through xcb.
+    [bench]="libbenchmark-dev libxcb1-dev xvfb xdotool x11-utils"
+    [fresh]="debootstrap"
+)
+# Purposes that need another's packages too.
+declare -A includes=(
+    [test]="play" [lint]="test bench" [sanitize]="test" [fuzz]="play" [package]="play"
+    [bench]="play" [fresh]=""
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+if (($# == 0)); then
+    echo "usage: setup.sh PURPOSE... (${!sets[*]})" >&2
+    exit 2
+fi
+
+declare -A wanted=()
+add_purpose() {
+    local purpose=$1 other
+    if [[ -z "${sets[$purpose]+set}" ]]; then
+        echo "setup.sh: unknown purpose '$purpose' (${!sets[*]})" >&2
+        exit 2
+    fi
+    [[ -n "${wanted[$purpose]+set}" ]] && return
+    wanted[$purpose]=1
+    for other in ${includes[$purpose]}; do
+        add_purpose "$other"
+    done
+}
+for purpose in "$@"; do
+    add_purpose "$purpose"
 done
 
+missing=()
+for purpose in "${!wanted[@]}"; do
+    for p in ${sets[$purpose]}; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+done
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u | sed '/^$/d')
+
 if ((${#missing[@]} == 0)); then
-  exit 0
+    exit 0
 fi
 
 if [[ $(id -u) -eq 0 ]]; then
-  as_root=()
+    as_root=()
 else
-  as_root=(sudo)
+    as_root=(sudo)
 fi
 
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q
+    -o DPkg::Lock::Timeout=300)
+"${apt_get[@]}" update </dev/null
+"${apt_get[@]}" install -y --no-install-recommends "${missing[@]}" </dev/null

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the game needs, builds it and its tests into build/, and runs every test:
-# the unit tests without a screen and the end-to-end test of the real window under Xvfb.
+# Installs what the tests need, builds the game and its tests into build-test/, and runs every
+# test: the unit tests without a screen, and the end-to-end tests of the real window on an X
+# server (bare, under a window manager, scaled) and natively on Wayland.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/tools/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$(nproc)"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+build=${ZUKA_TEST_BUILD_DIR:-$root/build-test}
+bash "$root/tools/setup.sh" test
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

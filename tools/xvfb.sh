@@ -1,50 +1,96 @@
-# Shell functions to run the game on a private Xvfb server; meant to be sourced.
+# Shell functions to run the game on a private Xvfb server; meant to be sourced by scripts that
+# run in an empty environment of their own (see clean_environment below).
 # start_xvfb sets DISPLAY; stop_xvfb ends the server and everything started with start_program.
 
 _xvfb_pid=""
 _program_pids=()
+_desktop_home=""
 
-start_xvfb() {
-    local fdfile
-    # Qt wants a private runtime folder; a fresh one keeps runs apart.
-    export XDG_RUNTIME_DIR
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
-    fdfile=$(mktemp)
-    # -displayfd picks a free display number and reports it once the server accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
-    _xvfb_pid=$!
-    local tries=0
-    while [[ ! -s "$fdfile" ]]; do
-        sleep 0.05
-        tries=$((tries + 1))
-        if ((tries > 200)); then
-            echo "Xvfb did not start" >&2
-            return 1
+# Runs the calling script again in an empty environment, unless it already runs in one: no
+# locale, home, display or Qt setting it was started with can change what it sees. Call it
+# first thing, as `clean_environment "$0" "$@"`. What the script needs, it sets itself.
+clean_environment() {
+    [[ -v ZUKA_CLEAN_ENVIRONMENT ]] && return 0
+    exec env -i ZUKA_CLEAN_ENVIRONMENT=1 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash "$@"
+}
+
+# Prints a display number that no X server on this machine holds. A chroot has a /tmp of its
+# own but shares the machine's abstract sockets, which /proc/net/unix lists.
+_free_display() {
+    local n
+    for ((n = ${1:-64}; n < 1000; ++n)); do
+        if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]] &&
+            ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
+            echo "$n"
+            return 0
         fi
     done
-    export DISPLAY=":$(head -n1 "$fdfile")"
+    return 1
+}
+
+# start_xvfb [WIDTHxHEIGHT]: a 24-bit screen, 1024x768 unless given.
+start_xvfb() {
+    local size=${1:-1024x768} fdfile display=63 tries
+    _desktop_home=$(mktemp -d)
+    # Qt wants a private runtime folder; a fresh one keeps runs apart.
+    mkdir -m 700 "$_desktop_home/runtime"
+    fdfile=$(mktemp)
+    # Another server may take the chosen number first; then the next free one is tried.
+    for _ in 1 2 3 4 5; do
+        display=$(_free_display $((display + 1))) || break
+        # -displayfd reports the number once the server accepts clients.
+        Xvfb ":$display" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" \
+            2>/dev/null &
+        _xvfb_pid=$!
+        tries=0
+        while [[ ! -s "$fdfile" ]] && kill -0 "$_xvfb_pid" 2>/dev/null && ((tries++ < 200)); do
+            sleep 0.05
+        done
+        if [[ -s "$fdfile" ]]; then
+            rm -f "$fdfile"
+            # The script's own X clients (xdotool, xprop, screenshots) use the same server and
+            # folders as the programs it starts.
+            export DISPLAY=":$display" HOME="$_desktop_home" XDG_RUNTIME_DIR="$_desktop_home/runtime"
+            return 0
+        fi
+        kill "$_xvfb_pid" 2>/dev/null || true
+        wait "$_xvfb_pid" 2>/dev/null || true
+        _xvfb_pid=""
+    done
     rm -f "$fdfile"
+    echo "Xvfb did not start" >&2
+    return 1
 }
 
-# Starts a program on the server in the background.
+# start_program [NAME=VALUE...] PROGRAM [ARGUMENTS...]: starts a program on the server in the
+# background, with nothing in its environment but the server, a private home and runtime
+# folder, Qt's X11 platform and the settings given. Sets program_pid.
 start_program() {
-    QT_QPA_PLATFORM=xcb "$@" &
-    _program_pids+=("$!")
+    local settings=()
+    while [[ "$1" == *=* ]]; do
+        settings+=("$1")
+        shift
+    done
+    env -i PATH="$PATH" HOME="$_desktop_home" XDG_RUNTIME_DIR="$_desktop_home/runtime" \
+        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${settings[@]}" "$@" &
+    program_pid=$!
+    _program_pids+=("$program_pid")
 }
 
-# Prints the id of the first window named $1, waiting up to 20 s for it to be mapped.
+# Prints the id of the window that process $1 maps, waiting up to 20 s for it. Looked up by the
+# process, not by the title, which a search in a locale without UTF-8 cannot match.
 wait_for_window() {
     local id=""
     for _ in $(seq 1 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1 || true)
         if [[ -n "$id" ]]; then
             echo "$id"
             return 0
         fi
         sleep 0.1
     done
-    echo "no window named $1 appeared" >&2
+    echo "process $1 mapped no window" >&2
     return 1
 }
 
@@ -60,7 +106,8 @@ stop_xvfb() {
         wait "$_xvfb_pid" 2>/dev/null || true
         _xvfb_pid=""
     fi
-    if [[ -n "${XDG_RUNTIME_DIR:-}" && "$XDG_RUNTIME_DIR" == /tmp/* ]]; then
-        rm -rf "$XDG_RUNTIME_DIR"
+    if [[ -n "$_desktop_home" && "$_desktop_home" == /tmp/* ]]; then
+        rm -rf "$_desktop_home"
+        _desktop_home=""
     fi
 }

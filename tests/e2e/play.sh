@@ -1,59 +1,295 @@
 #!/usr/bin/env bash
-# Plays two pairs in the real window: clicks Start, steers with real key events and reads the
-# landed blocks back from the screen.
+# Plays two pairs in the real window on a real display server: presses Start, steers with real
+# key events, reads the landed blocks back from the screen and checks that nothing the pairs
+# passed over kept a trace of them.
+#
+# Usage: play.sh SETTING ZUKA PROBE [FOLDER], where SETTING is
+#   bare      an X server without a window manager
+#   openbox   an X server with openbox: a framed window that takes the focus when clicked
+#   scale2    an X server, with Qt scaling the window by 2
+#   scale1.5  an X server, with Qt scaling the window by 1.5
+#   wayland   a headless sway, the game a native Wayland client, Start pressed from the keyboard
+# and FOLDER, if given, receives the last screenshot as SETTING.png.
 set -euo pipefail
-
-zuka=$1
-probe=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/xvfb.sh
 source "$here/../../tools/xvfb.sh"
-trap stop_xvfb EXIT
+clean_environment "$0" "$@"
 
-start_xvfb
-start_program "$zuka"
-window=$(wait_for_window "ＺＵＫＡ")
-eval "$(xdotool getwindowgeometry --shell "$window")"
-field_left=$((X + 32))
-field_top=$((Y + 72))
+setting=$1
+zuka=$(readlink -f "$2")
+probe=$(readlink -f "$3")
+# Where the last screenshot of a passing run is kept, if given.
+keep_in=${4:-}
+# The window's title, as the UTF-8 bytes it must carry whatever the locale.
+title="ＺＵＫＡ"
+app_id=org.zuka_game.Zuka
 
-# Compares rows FIRST to 11 of the well on the screen with rows of '.' (empty) and 'B' (any
-# block). Rows above FIRST are left out: the next pair may already be falling there.
-expect_rows() {
-    local first=$1 actual expected
-    shift
-    actual=$("$probe" cells "$field_left" "$field_top" | tail -n +"$((first + 1))" | tr '1-5' 'BBBBB')
-    expected=$(printf '%s\n' "$@")
-    if [[ "$actual" != "$expected" ]]; then
-        echo "the well on the screen differs from what was steered:" >&2
-        diff <(echo "$expected") <(echo "$actual") >&2 || true
-        local shot
-        shot=$(mktemp --suffix=.png)
-        "$probe" grab "$shot" && echo "the screen is in $shot" >&2
-        exit 1
+shots=$(mktemp -d)
+keep_shots=false
+scale=1
+case $setting in
+bare | openbox) ;;
+scale2) scale=2 ;;
+scale1.5) scale=1.5 ;;
+wayland) ;;
+*)
+    echo "play.sh: unknown setting $setting" >&2
+    exit 2
+    ;;
+esac
+
+fail() {
+    echo "e2e ($setting): $*" >&2
+    keep_shots=true
+    exit 1
+}
+
+# Screen pixels from window pixels, as Qt places them at the scale.
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+
+# ---- X11 ----------------------------------------------------------------------------------------
+x11_start() {
+    # A window scaled by 2 needs more than 1024 x 768.
+    start_xvfb 1600x1200
+    if [[ $setting == openbox ]]; then
+        start_program openbox --config-file "$here/openbox-rc.xml"
+        # A window manager owns the screen once it names itself on the root window.
+        for _ in $(seq 1 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
     fi
+    local settings=()
+    [[ $scale != 1 ]] && settings+=("QT_SCALE_FACTOR=$scale")
+    start_program "${settings[@]}" "$zuka"
+    window=$(wait_for_window "$program_pid") || fail "the game mapped no window"
+    # Where the window's inside lies on the screen, also when a window manager has framed it.
+    local x y
+    x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
+    y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
+    field_left=$((x + $(scaled 32)))
+    field_top=$((y + $(scaled 72)))
+
+    local name class
+    name=$(xdotool getwindowname "$window")
+    [[ "$name" == "$title" ]] ||
+        fail "the window is titled '$name' ($(od -An -tx1 <<<"$name")), not $title"
+    # Desktops match the window to its menu entry through the class (StartupWMClass).
+    class=$(xprop -id "$window" WM_CLASS)
+    [[ "$class" == *'"zuka"'* ]] || fail "the window's $class does not name zuka"
+    if [[ $setting == openbox ]]; then
+        local extents
+        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+        [[ "$extents" =~ =\ [0-9]+,\ [0-9]+,\ ([0-9]+), ]] && ((BASH_REMATCH[1] > 0)) ||
+            fail "openbox gave the window no frame with a title bar: $extents"
+    fi
+}
+
+x11_press_start() {
+    # This window manager gives a new window no focus of its own accord, so the click must.
+    if [[ $setting == openbox ]] && [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; then
+        fail "the window had the focus before it was clicked"
+    fi
+    xdotool mousemove --window "$window" "$(scaled 69)" "$(scaled 36)" click 1
+    if [[ $setting == openbox ]]; then
+        for _ in $(seq 1 20); do
+            [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && return 0
+            sleep 0.05
+        done
+        fail "the window did not take the focus when clicked"
+    fi
+}
+
+x11_key() { xdotool key "$@"; }
+x11_release() { xdotool keydown "$1" keyup "$1"; }
+x11_grab() { "$probe" grab "$1"; }
+x11_stop() { stop_xvfb; }
+
+# ---- Wayland ------------------------------------------------------------------------------------
+# sway will not run as root; as root the test runs the compositor, the game and the tools as an
+# unprivileged user of its own, made for the test and removed after it.
+wayland_user=zuka-e2e
+made_user=false
+runtime=""
+sway_pid=""
+
+as_user() {
+    local vars=(PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" "$@")
+    if [[ $(id -u) -eq 0 ]]; then
+        setpriv --reuid="$wayland_user" --regid="$wayland_user" --clear-groups env -i "${vars[@]}"
+    else
+        env -i "${vars[@]}"
+    fi
+}
+
+wayland_start() {
+    if [[ $(id -u) -eq 0 ]] && ! id "$wayland_user" >/dev/null 2>&1; then
+        useradd --system --user-group --no-create-home --home-dir /nonexistent \
+            --shell /usr/sbin/nologin "$wayland_user"
+        made_user=true
+    fi
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    # The game is copied where the user may run it: it carries its pictures inside.
+    cp "$zuka" "$runtime/zuka"
+    cat >"$runtime/sway.config" <<EOF
+output HEADLESS-1 resolution 1024x768 position 0 0
+xwayland disable
+EOF
+    [[ $(id -u) -eq 0 ]] && chown -R "$wayland_user:$wayland_user" "$runtime"
+    as_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway --config "$runtime/sway.config" >"$runtime/sway.log" 2>&1 &
+    sway_pid=$!
+    local socket=""
+    for _ in $(seq 1 100); do
+        socket=$(find "$runtime" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
+        [[ -n "$socket" && -S "$runtime/wayland-1" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$socket" ]] || { cat "$runtime/sway.log" >&2; fail "sway did not start"; }
+    wayland=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$socket")
+    # Qt chooses its platform itself: with a Wayland display it must run natively. The shell
+    # that becomes the game writes down its process id, by which the window is found.
+    # shellcheck disable=SC2016 # expanded by that shell
+    as_user "${wayland[@]}" sh -c 'echo $$ >"$0.pid" && exec "$0"' "$runtime/zuka" \
+        >"$runtime/zuka.log" 2>&1 &
+    local node=""
+    for _ in $(seq 1 100); do
+        program_pid=$(cat "$runtime/zuka.pid" 2>/dev/null || true)
+        if [[ -n "$program_pid" ]]; then
+            node=$(as_user "${wayland[@]}" swaymsg -t get_tree |
+                jq -c ".. | objects | select(.pid? == $program_pid)" 2>/dev/null || true)
+            [[ -n "$node" ]] && break
+        fi
+        sleep 0.1
+    done
+    [[ -n "$node" ]] || { cat "$runtime/zuka.log" >&2; fail "the game showed no window"; }
+    [[ $(jq -r .shell <<<"$node") == xdg_shell ]] ||
+        fail "the game runs through $(jq -r .shell <<<"$node"), not natively on Wayland"
+    [[ $(jq -r .app_id <<<"$node") == "$app_id" ]] ||
+        fail "the window's app id is $(jq -r .app_id <<<"$node"), not $app_id"
+    [[ $(jq -r .name <<<"$node") == "$title" ]] ||
+        fail "the window is titled '$(jq -r .name <<<"$node")', not $title"
+    field_left=$(($(jq '.rect.x + .window_rect.x' <<<"$node") + 32))
+    field_top=$(($(jq '.rect.y + .window_rect.y' <<<"$node") + 72))
+}
+
+# Each wtype makes a keyboard of its own; sway drops a key sent the moment the keyboard is
+# made, so every wtype waits a little first.
+wtype_keys() { as_user "${wayland[@]}" wtype -s 150 "$@"; }
+# With no pointer, Start is pressed from the keyboard. The window takes the keyboard when it
+# appears, and Qt then gives the focus to the first control in the tab order, the Start button.
+# Tab goes round the two controls that take the focus, so twice it comes back to Start, and
+# Space presses it.
+wayland_press_start() { wtype_keys -k Tab -s 50 -k Tab -s 50 -k space; }
+wayland_key() {
+    local k args=()
+    for k in "$@"; do
+        args+=(-k "$k" -s 20)
+    done
+    wtype_keys "${args[@]}"
+}
+wayland_release() { wtype_keys -P "$1" -p "$1"; }
+wayland_grab() {
+    as_user "${wayland[@]}" grim "$runtime/shot.png"
+    cp "$runtime/shot.png" "$1"
+}
+
+wayland_stop() {
+    [[ -n "$program_pid" ]] && { kill "$program_pid" 2>/dev/null || true; }
+    [[ -n "$sway_pid" ]] && { kill "$sway_pid" 2>/dev/null || true; }
+    wait 2>/dev/null || true
+    # Whatever the user still runs ends with the test.
+    if [[ $(id -u) -eq 0 ]] && id "$wayland_user" >/dev/null 2>&1; then
+        pkill -u "$wayland_user" || true
+    fi
+    if [[ -n "$runtime" && "$runtime" == /tmp/* ]]; then
+        rm -rf "$runtime"
+    fi
+    if $made_user; then
+        userdel "$wayland_user" 2>/dev/null || true
+    fi
+    return 0
+}
+
+# ---- The play -----------------------------------------------------------------------------------
+backend=x11
+[[ $setting == wayland ]] && backend=wayland
+program_pid=""
+finish() {
+    "${backend}_stop"
+    if $keep_shots; then
+        echo "e2e ($setting): the screenshots are in $shots" >&2
+    else
+        rm -rf "$shots"
+    fi
+}
+trap finish EXIT
+
+# Takes screenshots into SHOT until rows FIRST to 11 of the well show the rows given, of '.'
+# (empty) and 'B' (any block), for at most 3 s: a dropped pair is on its way down for a moment.
+# Rows above FIRST are left out: the next pair may already be falling there.
+expect_rows() {
+    local shot=$1 first=$2 actual expected deadline=$((SECONDS + 3))
+    shift 2
+    expected=$(printf '%s\n' "$@")
+    while true; do
+        "${backend}_grab" "$shot"
+        actual=$("$probe" cells "$shot" "$field_left" "$field_top" "$scale" |
+            tail -n +"$((first + 1))" | tr '1-5' 'BBBBB')
+        [[ "$actual" == "$expected" ]] && return 0
+        ((SECONDS < deadline)) || break
+        sleep 0.1
+    done
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "the well on the screen ($shot) differs from what was steered"
 }
 empty_rows() { for _ in $(seq 1 "$1"); do echo "......"; done; }
 
+# Every pixel of rows 4 to 11 that shows no block must be as it was right after Start: a pair
+# that left a trail, or a repaint that missed a seam at the scale, shows up here.
+expect_no_trace() {
+    local shot=$1 mask
+    shift
+    mask=$(printf '%s' "$(empty_rows 4)" "$@" | tr -d '\n')
+    "$probe" stale "$shots/start.png" "$shot" "$field_left" "$field_top" "$scale" 4 "$mask" >&2 ||
+        fail "pixels the pairs passed over did not come back ($shots/start.png, $shot)"
+}
+
+"${backend}_start"
 sleep 0.5
-expect_rows 0 $(empty_rows 12)
+expect_rows "$shots/before.png" 0 $(empty_rows 12)
 
 # Start, then at once shift the pair one column left and drop it: it lands in columns 1 and 2.
-# Within the pauses below a new pair falls at most 60 pixels, so rows 4 to 11 hold only what
-# has landed.
-xdotool mousemove --window "$window" 69 36 click 1
-sleep 0.2
-xdotool key Left
-xdotool keydown Down keyup Down
-sleep 0.4
-expect_rows 4 $(empty_rows 7) ".BB..."
+# A new pair falls 4 rows in about a second, so until then rows 4 to 11 hold only what has
+# landed.
+"${backend}_press_start"
+"${backend}_grab" "$shots/start.png"
+"${backend}_key" Left
+"${backend}_release" Down
+expect_rows "$shots/first.png" 4 $(empty_rows 7) ".BB..."
+expect_no_trace "$shots/first.png" $(empty_rows 7) ".BB..."
 
 # The next pair: let it fall below row 1 so it may turn, stand it up with the up arrow, move it
-# to column 4 with the keypad's right arrow and drop it with the keypad's down arrow.
+# to column 4 with the keypad's right key and drop it with the keypad's down key. On X11 the
+# keypad sends its arrows (Num Lock off), on Wayland its digits (Num Lock on): Qt reports the
+# keypad differently on each.
+keypad_right=KP_Right
+keypad_down=KP_Down
+if [[ $backend == wayland ]]; then
+    keypad_right=KP_6
+    keypad_down=KP_2
+fi
 sleep 0.6
-xdotool key Up
-xdotool key KP_Right KP_Right
-xdotool keydown KP_Down keyup KP_Down
-sleep 0.4
-expect_rows 4 $(empty_rows 6) "....B." ".BB.B."
-echo "e2e: the pair shifted, turned and dropped as steered"
+"${backend}_key" Up
+"${backend}_key" "$keypad_right" "$keypad_right"
+"${backend}_release" "$keypad_down"
+expect_rows "$shots/second.png" 4 $(empty_rows 6) "....B." ".BB.B."
+expect_no_trace "$shots/second.png" $(empty_rows 6) "....B." ".BB.B."
+if [[ -n "$keep_in" ]]; then
+    mkdir -p "$keep_in"
+    cp "$shots/second.png" "$keep_in/$setting.png"
+fi
+echo "e2e ($setting): the pair shifted, turned and dropped as steered, and left no trace"

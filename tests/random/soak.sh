@@ -2,10 +2,10 @@
 # The long soak of randomized play: millions of events per seed, on fresh seeds unless given.
 #   tests/random/soak.sh [seed ...]
 # ZUKA_RANDOM_EVENTS sets the events per seed (5,000,000), ZUKA_SOAK_SEEDS how many fresh seeds
-# to draw when none are given (4), ZUKA_BUILD_DIR the build to use (build/, built if needed).
+# to draw when none are given (4), ZUKA_BUILD_DIR the build to use (build-test/, built if needed).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${ZUKA_BUILD_DIR:-$root/build}
+build=${ZUKA_BUILD_DIR:-$root/build-test}
 export ZUKA_RANDOM_EVENTS=${ZUKA_RANDOM_EVENTS:-5000000}
 export QT_QPA_PLATFORM=offscreen
 

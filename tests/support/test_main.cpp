@@ -1,16 +1,15 @@
 // The test program's entry: one application object for every test, without a screen.
 #include <gtest/gtest.h>
 
-#include <QtGlobal>
+#include <QTemporaryDir>
 
+#include "support/clean_environment.h"
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
-    // Listing the tests at build time creates the application too, without CTest's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // Also when the build lists the tests, which runs this program outside CTest.
+    const QTemporaryDir home = zuka::test::CleanEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     vcl::TApplication application(argc, argv);
     application.Initialize();

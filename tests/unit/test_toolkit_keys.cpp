@@ -162,6 +162,41 @@ TEST_P(KeyMapping, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyMapping, ::testing::ValuesIn(KeyCases));
 
+struct TKeysymCase {
+    const char* Name;
+    Qt::Key QtKey;
+    quint32 Keysym;
+    vcl::Word Expected;
+};
+
+void PrintTo(const TKeysymCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// Qt on Wayland reports a keypad key without Qt::KeypadModifier, only by its keysym.
+const TKeysymCase KeysymCases[] = {
+    {"Keypad6NumLockOn", Qt::Key_6, 0xFFB6, 102},
+    {"Keypad2NumLockOn", Qt::Key_2, 0xFFB2, 98},
+    {"KeypadRightNumLockOff", Qt::Key_Right, 0xFF98, 39},
+    {"MainRow6", Qt::Key_6, 0x36, '6'},
+};
+
+class KeysymMapping : public KeyPath, public ::testing::WithParamInterface<TKeysymCase> {};
+
+// Catches keypad digits read as the main row's where the platform names them only by keysym.
+TEST_P(KeysymMapping, KeypadKeyIsKnownByItsKeysymAlone) {
+    const TKeysymCase& c = GetParam();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, c.QtKey, Qt::NoModifier, 0, c.Keysym, 0);
+        QApplication::sendEvent(&Line(), &event);
+    }
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{c.Expected, {}}}));
+    EXPECT_EQ(Ups, (std::vector<TDelivered>{{c.Expected, {}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysymMapping, ::testing::ValuesIn(KeysymCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Catches a preview that swallows keys the focused edit box should still receive.
 TEST_F(KeyPath, FocusedEditReceivesTheKeysTheFormPreviewed) {
     edit_->SetText("abc");

@@ -1,24 +1,80 @@
 # Installing the game where a desktop looks for it, and the Debian package that does so.
-# `cmake --install` puts the program, its menu entry, its icons and its AppStream metadata
-# under the prefix; `cpack` in a build folder makes zuka_<version>_<arch>.deb with prefix /usr.
+# `cmake --install` puts the program, its menu entry, icons, manual page, AppStream metadata and
+# documents under the prefix; `cpack` in a build folder makes zuka_<version>_<arch>.deb with
+# prefix /usr (tools/package.sh does both).
 
 include(GNUInstallDirs)
 
 set(ZUKA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(ZUKA_METAINFO ${ZUKA_PACKAGING_DIR}/${ZUKA_APP_ID}.metainfo.xml)
 # tools/artgen makes one picture per size (artgen --icons); tests/install checks the two agree.
-set(ZUKA_ICON_SIZES 32 64 128)
+# Menus look first for 48 pixels and software centres for 256.
+set(ZUKA_ICON_SIZES 32 48 64 128 256)
+# Games go where Debian's games go; the users' PATH has the folder.
+set(ZUKA_INSTALL_GAMESDIR games)
+set(ZUKA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/zuka)
+# The project has no mail address of its own yet. The package format wants one, so the
+# maintainer field names the local host rather than an invented address; the package's lintian
+# overrides say so.
+set(ZUKA_MAINTAINER "The ZUKA developers <zuka@localhost>")
 
 # Software centres show the newest release of the metadata as the installed version, so a
-# version bump without a release entry would show the wrong one.
+# version bump without a release entry would show the wrong one. The manual page is dated by it.
 file(STRINGS ${ZUKA_METAINFO} _zuka_releases REGEX "<release ")
 list(POP_FRONT _zuka_releases _zuka_newest_release)
-if(NOT _zuka_newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
+if(NOT _zuka_newest_release MATCHES "version=\"${PROJECT_VERSION}\" date=\"([0-9-]+)\"")
     message(FATAL_ERROR "${ZUKA_METAINFO}: the newest release is not ${PROJECT_VERSION}; "
-        "add a <release> for it")
+        "add a <release> for it, with its date")
+endif()
+set(ZUKA_RELEASE_DATE ${CMAKE_MATCH_1})
+file(STRINGS ${ZUKA_PACKAGING_DIR}/changelog.in _zuka_changelog_top LIMIT_COUNT 1)
+if(NOT _zuka_changelog_top MATCHES "^zuka \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog.in: the newest entry is not ${PROJECT_VERSION}")
 endif()
 
-install(TARGETS zuka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian's machine-readable copyright file, made from LICENSE: its copyright line, and its text
+# as the licence's body, each line indented and blank lines as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _zuka_license)
+if(NOT _zuka_license MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.*)$")
+    message(FATAL_ERROR "LICENSE: no copyright line followed by the licence's text")
+endif()
+set(_zuka_copyright_holder ${CMAKE_MATCH_1})
+string(STRIP "${CMAKE_MATCH_2}" _zuka_license_body)
+string(REGEX REPLACE "\n\n" "\n.\n" _zuka_license_body "${_zuka_license_body}")
+string(REPLACE "\n" "\n " _zuka_license_body "${_zuka_license_body}")
+set(ZUKA_COPYRIGHT ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright)
+file(WRITE ${ZUKA_COPYRIGHT}.new
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ZUKA
+
+Files: *
+Copyright: ${_zuka_copyright_holder}
+License: Expat
+Comment: The MIT licence, as the project's LICENSE file gives it; Debian calls it Expat.
+
+License: Expat
+ ${_zuka_license_body}
+")
+file(COPY_FILE ${ZUKA_COPYRIGHT}.new ${ZUKA_COPYRIGHT} ONLY_IF_DIFFERENT)
+configure_file(${ZUKA_PACKAGING_DIR}/zuka.6.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/zuka.6 @ONLY)
+configure_file(${ZUKA_PACKAGING_DIR}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+    @ONLY)
+
+# Debian wants the manual page and the changelog compressed, reproducibly (-n: no name or time).
+find_program(ZUKA_GZIP gzip REQUIRED)
+set(_zuka_compressed)
+foreach(name zuka.6 changelog)
+    set(_out ${CMAKE_CURRENT_BINARY_DIR}/packaging/${name}.gz)
+    add_custom_command(OUTPUT ${_out}
+        COMMAND ${ZUKA_GZIP} -9nc ${CMAKE_CURRENT_BINARY_DIR}/packaging/${name} > ${_out}
+        DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/packaging/${name}
+        COMMENT "Compressing ${name}" VERBATIM)
+    list(APPEND _zuka_compressed ${_out})
+endforeach()
+add_custom_target(zuka_documents ALL DEPENDS ${_zuka_compressed})
+add_dependencies(zuka zuka_documents)
+
+install(TARGETS zuka RUNTIME DESTINATION ${ZUKA_INSTALL_GAMESDIR})
 install(FILES ${ZUKA_PACKAGING_DIR}/${ZUKA_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZUKA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -27,6 +83,12 @@ foreach(size IN LISTS ZUKA_ICON_SIZES)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${ZUKA_APP_ID}.png)
 endforeach()
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/zuka.6.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ZUKA_COPYRIGHT} ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+    DESTINATION ${ZUKA_DOCDIR})
+install(FILES ${ZUKA_PACKAGING_DIR}/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zuka)
 
 if(ZUKA_BUILD_TESTS)
     add_subdirectory(tests/install)
@@ -34,9 +96,9 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zuka)
-set(CPACK_PACKAGE_VENDOR "ZUKA developers")
-set(CPACK_PACKAGE_CONTACT "ZUKA developers <zuka@localhost>")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_VENDOR "The ZUKA developers")
+set(CPACK_PACKAGE_CONTACT "${ZUKA_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZUKA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-block matching game with chain reactions")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Pairs of blocks of five kinds fall into a well six cells wide and twelve
@@ -57,4 +119,7 @@ set(CPACK_STRIP_FILES ON)
 # the labels are drawn in, which fontconfig finds at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# Qt runs natively in a Wayland session only with its Wayland plugin; without it, through
+# Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -27,7 +27,8 @@ declare -A sets=(
     [fuzz]="clang libclang-rt-14-dev libjpeg-turbo-progs"
     # dpkg-shlibdeps needs file; the validators of what the package installs; an X server to
     # start the installed game on.
-    [package]="dpkg-dev file desktop-file-utils appstream pngcheck lintian xvfb xdotool x11-utils"
+    [package]="dpkg-dev file desktop-file-utils appstream pngcheck lintian man-db xvfb xdotool
+               x11-utils"
     # The whole-process figures run the game on an X server and watch it through xcb.
     [bench]="libbenchmark-dev libxcb1-dev xvfb xdotool x11-utils"
     [fresh]="debootstrap"
@@ -52,7 +53,7 @@ add_purpose() {
     fi
     [[ -n "${wanted[$purpose]+set}" ]] && return
     wanted[$purpose]=1
-    for other in ${includes[$purpose]}; do
+    for other in ${includes[$purpose]:-}; do
         add_purpose "$other"
     done
 }

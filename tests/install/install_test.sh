@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package in Release, checks what it would install, installs it on this
-# machine, starts the installed program from its menu entry on a private X server, sees its
-# window, and removes the package again.
+# Builds the Debian package as a player would (tools/package.sh), checks it with lintian and
+# checks what it would install, installs it on this machine, starts the installed program from
+# its menu entry on a private X server, sees its window, and removes the package again.
 #
 # Needs root, as CI has; elsewhere it goes through sudo. It treats the package name "zuka" as
 # its own: an installed zuka is removed first, so that what runs is a fresh install rather than
 # an upgrade, and it is removed again at the end, pass or fail.
+# Usage: tests/install/install_test.sh [BUILD_DIR]   (build-deb/ by default)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# ZUKA_PACKAGE_BUILD_DIR may name a Release build to reuse (CI reuses the benchmarks' one).
-build=${ZUKA_PACKAGE_BUILD_DIR:-$root/build-pkg}
 # shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
 source "$root/tools/xvfb.sh"
+clean_environment "$0" "$@"
+build=$(readlink -f "${1:-$root/build-deb}")
+# The PATH that Debian gives a user's session, where menus look the Exec line up.
+user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()
@@ -84,21 +87,9 @@ desktop_key() {
     sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$2" | head -n1
 }
 
-bash "$root/tools/setup.sh"
-
 # ---- The package ------------------------------------------------------------------------------
-# Only the program goes into the package, so only it is built: without the install's dependency
-# on "all", cpack leaves the artwork generator unbuilt.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUKA_BUILD_TESTS=OFF \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zuka >/dev/null
-rm -rf "$build/deb"
-(cd "$build" && cpack -G DEB -B "$build/deb" >/dev/null)
-debs=("$build"/deb/zuka_*.deb)
-if ((${#debs[@]} != 1)) || [[ ! -f "${debs[0]}" ]]; then
-    fail "cpack made ${debs[*]}, not one zuka_*.deb"
-fi
-deb=${debs[0]}
+deb=$(bash "$root/tools/package.sh" "$build" | tail -n 1)
+[[ -f "$deb" ]] || fail "tools/package.sh made no package"
 echo "package: $(basename "$deb")"
 
 app_desktop=("$root"/packaging/*.desktop)
@@ -110,6 +101,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
     fail "the package version $(dpkg-deb -f "$deb" Version) is not the project's $version"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] ||
+    fail "the package does not recommend qt6-wayland, which Qt needs to run natively on Wayland"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 depends_names=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' | sort -u)
@@ -118,7 +111,7 @@ passed "package fields"
 # Every library the program links must come from a package it depends on: a hand-written list in
 # place of dpkg-shlibdeps would drift from what the linker put in.
 dpkg-deb -x "$deb" "$work/tree"
-program=$work/tree/usr/bin/zuka
+program=$work/tree/usr/games/zuka
 resolved=$(ldd "$program")
 mapfile -t needed < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 ((${#needed[@]} > 0)) || fail "readelf finds no linked library in the program"
@@ -143,9 +136,13 @@ for png in "$root"/packaging/icons/icon-*.png; do
     icon_sizes+=("${size%.png}")
 done
 expected=$(
-    echo "./usr/bin/zuka"
+    echo "./usr/games/zuka"
     echo "./usr/share/applications/$app_id.desktop"
     echo "./usr/share/metainfo/$app_id.metainfo.xml"
+    echo "./usr/share/man/man6/zuka.6.gz"
+    echo "./usr/share/doc/zuka/copyright"
+    echo "./usr/share/doc/zuka/changelog.gz"
+    echo "./usr/share/lintian/overrides/zuka"
     for size in "${icon_sizes[@]}"; do
         echo "./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
@@ -153,9 +150,37 @@ expected=$(
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }')
 if [[ $(sort <<<"$actual") != $(sort <<<"$expected") ]]; then
     diff <(sort <<<"$expected") <(sort <<<"$actual") >&2 || true
-    fail "the package holds other files than the program, its menu entry, icons and metadata"
+    fail "the package holds other files than the program, its menu entry, icons, manual page," \
+        "metadata and documents"
 fi
 passed "package contents"
+
+# lintian, as Debian's archive runs it: no error and no warning may be left. An override that
+# is no longer needed is a warning of its own. What it reports, overrides and notes of
+# information level included, is shown.
+lintian_output=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) ||
+    { echo "$lintian_output" >&2; fail "lintian found errors or warnings"; }
+# Shown with the overrides, which --fail-on would count.
+lintian --pedantic --display-info --show-overrides "$deb" 2>&1 | grep -v 'running with root privileges' |
+    sed 's/^/lintian: /' || true
+passed "lintian: no error, no warning"
+
+# The copyright file is the licence, in Debian's machine-readable form.
+copyright=$work/tree/usr/share/doc/zuka/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$root/LICENSE")" "$copyright" ||
+    fail "the copyright file does not carry LICENSE's copyright line"
+# Every line of the licence's text, from its first sentence on, indented by one space.
+license_text=$(sed -n '/^Permission/,$p' "$root/LICENSE" | sed 's/^$/./; s/^/ /')
+[[ $(sed -n '/^ Permission/,$p' "$copyright") == "$license_text" ]] ||
+    fail "the copyright file does not carry LICENSE's text"
+# The manual page reads without a warning from man itself.
+man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
+    "$work/tree/usr/share/man/man6/zuka.6.gz" 2>&1 >/dev/null) ||
+    fail "man cannot format the manual page: $man_warnings"
+[[ -z "$man_warnings" ]] || fail "man warns about the manual page: $man_warnings"
+passed "the copyright file carries the licence; the manual page formats cleanly"
 
 # Both validators run on the files as packaged. desktop-file-validate exits non-zero only on
 # errors; its warnings and hints are failures here too, since the entry has none today.
@@ -199,10 +224,9 @@ passed "apt-get installed the package"
 entry=/usr/share/applications/$app_id.desktop
 [[ -f "$entry" ]] || fail "$entry is not installed"
 exec_line=$(desktop_key Exec "$entry")
-exec_program=$(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    command -v "${exec_line%% *}" || true)
-[[ "$exec_program" == /usr/bin/zuka ]] ||
-    fail "the entry's Exec=$exec_line starts '${exec_program:-nothing}', not /usr/bin/zuka"
+exec_program=$(PATH=$user_path command -v "${exec_line%% *}" || true)
+[[ "$exec_program" == /usr/games/zuka ]] ||
+    fail "the entry's Exec=$exec_line starts '${exec_program:-nothing}', not /usr/games/zuka"
 expect_from_zuka "$exec_program"
 icon=$(desktop_key Icon "$entry")
 shopt -s nullglob
@@ -216,10 +240,10 @@ passed "the entry's Exec and Icon resolve to the installed files"
 # ---- The installed program ----------------------------------------------------------------------
 start_xvfb
 start_program "$exec_program"
-window=$(wait_for_window "ＺＵＫＡ")
-pid=$(xdotool getwindowpid "$window")
-[[ $(readlink -f "/proc/$pid/exe") == /usr/bin/zuka ]] ||
-    fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not /usr/bin/zuka"
+pid=$program_pid
+window=$(wait_for_window "$pid")
+[[ $(readlink -f "/proc/$pid/exe") == /usr/games/zuka ]] ||
+    fail "the window belongs to $(readlink -f "/proc/$pid/exe"), not /usr/games/zuka"
 passed "the installed program shows its window"
 
 # Desktops tie the window to its menu entry through WM_CLASS.
@@ -255,7 +279,7 @@ stop_xvfb
 # ---- Removal ------------------------------------------------------------------------------------
 remove_package
 ! is_installed || fail "zuka is still installed after apt-get remove"
-for f in /usr/bin/zuka "$entry" /usr/share/metainfo/"$app_id".metainfo.xml "${icon_files[@]}"; do
+for f in /usr/games/zuka "$entry" /usr/share/metainfo/"$app_id".metainfo.xml "${icon_files[@]}"; do
     [[ ! -e "$f" ]] || fail "$f is still there after the package was removed"
 done
 passed "apt-get removed the package and its files"

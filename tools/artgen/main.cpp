@@ -9,7 +9,6 @@
 #include "jpeg_writer.h"
 #include "png_writer.h"
 
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -38,17 +37,17 @@ void writeArtwork(const fs::path& folder) {
     emit(folder / "MAINICON.ico", artgen::encodeIco(artgen::drawIcon()));
 }
 
-// Whole-number enlargements only: any other size would need resampling, which blurs pixel art.
-static_assert(std::ranges::all_of(artgen::kDesktopIconSizes,
-                                  [](int size) { return size % artgen::kIconSize == 0; }));
-
 // Kept apart from writeArtwork so the folder built into the program holds only what it loads.
+// A size that a whole number reaches is the program's icon enlarged, pixel for pixel; any other
+// would need resampling, which blurs pixel art, so the icon is drawn afresh at that size.
 void writeDesktopIcons(const fs::path& folder) {
     fs::create_directories(folder);
     const artgen::IndexedImage icon = artgen::drawIcon();
     for (const int size : artgen::kDesktopIconSizes) {
-        emit(folder / ("icon-" + std::to_string(size) + ".png"),
-             artgen::encodePng(artgen::enlarge(icon, size / artgen::kIconSize)));
+        const artgen::IndexedImage picture = size % artgen::kIconSize == 0
+                                                 ? artgen::enlarge(icon, size / artgen::kIconSize)
+                                                 : artgen::drawIcon(size);
+        emit(folder / ("icon-" + std::to_string(size) + ".png"), artgen::encodePng(picture));
     }
 }
 

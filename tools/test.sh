@@ -8,4 +8,6 @@ build=${ZUKA_TEST_BUILD_DIR:-$root/build-test}
 bash "$root/tools/setup.sh" test
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The tests see nothing of the environment this was started from; each sets what it needs.
+env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

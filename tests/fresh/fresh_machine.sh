@@ -152,6 +152,9 @@ run_in_fresh_tree() {
     mount --rbind /dev "$tree/dev"
     mount --make-rslave "$tree/dev"
     before=$(installed "$tree")
+    # debootstrap leaves the base system's packages in apt's cache; only new ones count.
+    local cached_before
+    cached_before=$(find "$tree/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -printf '%f\n' | sort)
     say "$name: $command"
     local t0=$SECONDS
     status=0
@@ -163,8 +166,8 @@ run_in_fresh_tree() {
     local added kib debs
     added=$(comm -13 <(echo "$before") <(echo "$after_list") | wc -l)
     kib=$(comm -13 <(echo "$before") <(echo "$after_list") | awk '{ s += $2 } END { print s + 0 }')
-    debs=$(find "$tree/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -printf '%s\n' |
-        awk '{ s += $1 } END { printf "%.0f", s / 1e6 }')
+    debs=$(find "$tree/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -printf '%f %s\n' |
+        sort | join -v 1 - <(echo "$cached_before") | awk '{ s += $2 } END { printf "%.0f", s / 1e6 }')
     say "$name: status $status after $((seconds / 60)) min $((seconds % 60)) s"
     grep -E '^(Need to get|After this operation)' "$work/$name.log" | sed "s/^/fresh machine: $name: apt: /" || true
     say "$name: $added packages installed, $((kib / 1024)) MiB by dpkg's count; $debs MB of packages downloaded"

@@ -18,7 +18,12 @@ void CostliestLanding(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         w.SetWell(well.Rows);
         w.S().Score = 0;
-        w.PlacePair(2 * CellWidth, 0, well.Kind1, 3 * CellWidth, 0, well.Kind2);
+        w.PlacePair({.X1 = 2 * CellWidth,
+                     .Y1 = 0,
+                     .Kind1 = well.Kind1,
+                     .X2 = 3 * CellWidth,
+                     .Y2 = 0,
+                     .Kind2 = well.Kind2});
         BenchWindow::ProcessEvents();
         timer.Start();
         w.Form().TimerLTimer(w.Form().TimerL.get());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "support/scene.h"
 
 namespace zuka::bench {
 
@@ -40,11 +41,11 @@ public:
     TForm1& Form() { return *form_; }
     TPlayState& S() { return form_->State; }
 
-    // Sets the well from a picture of its bottom rows, '.' empty and '1' to '5' a kind, the last
-    // string being row 11, and stamps every block into the playfield as if it had come to rest.
+    // Sets the well from a picture of its bottom rows (as test::SetWell takes it) over a fresh
+    // background, and stamps every block into the playfield as if it had come to rest.
     void SetWell(const std::vector<std::string>& rows);
     // Puts a falling pair at these positions as a spawn would show it, with GameState gsFalling.
-    void PlacePair(int x1, int y1, int kind1, int x2, int y2, int kind2);
+    void PlacePair(const test::TPairAt& pair) { test::PlacePair(*form_, pair); }
     // Lets the window handle what is pending (repaints), as the message loop would between ticks.
     static void ProcessEvents();
 

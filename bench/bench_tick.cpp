@@ -27,7 +27,7 @@ void LiftPairIfLow(BenchWindow& w, benchmark::State& state) {
 void FallingTick(benchmark::State& state) {
     BenchWindow w;
     w.SetWell({});
-    w.PlacePair(EntryX1, 0, 1, EntryX2, 0, 2);
+    w.PlacePair({.X1 = EntryX1, .Y1 = 0, .X2 = EntryX2, .Y2 = 0});
     BenchWindow::ProcessEvents();
     for ([[maybe_unused]] auto _ : state) {
         w.Form().TimerLTimer(w.Form().TimerL.get());
@@ -42,7 +42,7 @@ BENCHMARK(FallingTick);
 void FallingTickWithRepaint(benchmark::State& state) {
     BenchWindow w;
     w.SetWell({});
-    w.PlacePair(EntryX1, 0, 1, EntryX2, 0, 2);
+    w.PlacePair({.X1 = EntryX1, .Y1 = 0, .X2 = EntryX2, .Y2 = 0});
     BenchWindow::ProcessEvents();
     for ([[maybe_unused]] auto _ : state) {
         w.Form().TimerLTimer(w.Form().TimerL.get());

@@ -1,9 +1,29 @@
 #include "support/game_fixture.h"
 
-#include <string>
-
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
+
+namespace zuka {
+
+void PrintTo(TGameState phase, std::ostream* os) {
+    switch (phase) {
+    case gsIdle:
+        *os << "gsIdle";
+        return;
+    case gsFalling:
+        *os << "gsFalling";
+        return;
+    case gsBusy:
+        *os << "gsBusy";
+        return;
+    case gsOver:
+        *os << "gsOver";
+        return;
+    }
+    *os << "phase " << static_cast<int>(phase);
+}
+
+} // namespace zuka
 
 namespace zuka::test {
 
@@ -25,23 +45,6 @@ void GameFixture::StartGame(std::time_t seconds) {
     };
     form_->Button1->Click();
     form_->TimerL->SetEnabled(false);
-}
-
-void GameFixture::PlacePair(int x1, int y1, int kind1, int x2, int y2, int kind2) {
-    const auto place = [this](TBlock block, int x, int y, int kind) {
-        const TBlockRef b = form_->Block(block);
-        b.Sprite.SetTransparent(true);
-        b.Sprite.Picture().Bitmap().LoadFromResourceName("Bitmap" + std::to_string(kind));
-        b.X = x;
-        b.Y = y;
-        b.Kind = kind;
-        b.Sprite.SetLeft(form_->ImageL->Left() + x);
-        b.Sprite.SetTop(form_->ImageL->Top() + y);
-        b.Sprite.SetVisible(true);
-    };
-    place(TBlock::Block1, x1, y1, kind1);
-    place(TBlock::Block2, x2, y2, kind2);
-    form_->State.GameState = gsFalling;
 }
 
 void GameFixture::Tick(int times) {

@@ -5,8 +5,17 @@
 
 #include <ctime>
 #include <memory>
+#include <ostream>
 
 #include "app/form1.h"
+#include "support/scene.h"
+
+namespace zuka {
+
+// Names the phase in failure messages.
+void PrintTo(TGameState phase, std::ostream* os);
+
+} // namespace zuka
 
 namespace zuka::test {
 
@@ -24,7 +33,7 @@ protected:
 
     // Puts a falling pair at the given positions, as a spawn would show it (sprites loaded,
     // placed and visible), with GameState gsFalling. The well is left as it is.
-    void PlacePair(int x1, int y1, int kind1, int x2, int y2, int kind2);
+    void PlacePair(const TPairAt& pair) { test::PlacePair(*form_, pair); }
 
     void Tick(int times = 1);
     void KeyDown(vcl::Word key, vcl::TShiftState shift = {});

@@ -1,12 +1,11 @@
 #include "support/rules_fixture.h"
 
-#include <QApplication>
 #include <string>
 #include <utility>
 
+#include "support/well.h"
+#include "support/windows.h"
 #include "toolkit/application.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
 
 namespace zuka::test {
 
@@ -61,26 +60,6 @@ void PrintTo(const PlaySnapshot& shot, std::ostream* os) {
 
 QImage PlayfieldPixels(TForm1& form) {
     return form.ImageL->Picture().Bitmap().Image().copy();
-}
-
-QImage DecodedBackground(int n) {
-    vcl::TResourceStream stream("JPEG" + std::to_string(n), "JPEG");
-    vcl::TJPEGImage picture;
-    picture.LoadFromStream(stream);
-    return picture.Image().copy(0, 0, FieldWidth, FieldHeight);
-}
-
-bool PlayfieldShows(TForm1& form, const QImage& picture) {
-    const vcl::TCanvas& field = form.ImageL->Canvas();
-    for (int y = 0; y < FieldHeight; ++y) {
-        for (int x = 0; x < FieldWidth; ++x) {
-            const QRgb p = picture.pixel(x, y);
-            if (field.Pixels(x, y) != vcl::RGB(qRed(p), qGreen(p), qBlue(p))) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 bool StampedAt(TForm1& form, int kind, int x, int y) {
@@ -139,41 +118,26 @@ int RedPixels(TForm1& form, const vcl::TRect& rect) {
     return red;
 }
 
-std::vector<std::string> MarksPictureFrom(const TPlayState& state, int firstRow) {
-    std::vector<std::string> rows;
-    for (int r = firstRow; r < RowCount; ++r) {
-        std::string row;
-        for (int c = 0; c < ColumnCount; ++c) {
-            const int m = state.Marks[c][r];
-            row += m == 0 ? '.' : (m >= 1 && m <= 9 ? static_cast<char>('0' + m) : '?');
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 void RulesFixture::ShowActive() {
-    Form().Show();
-    Form().ClientWidget().activateWindow();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::ShowActive(Form().ClientWidget()));
     ResetPumps();
 }
 
-void RulesFixture::PaintWell() {
-    for (int c = 0; c < ColumnCount; ++c) {
-        for (int r = 0; r < RowCount; ++r) {
-            const int kind = S().Field[c][r];
-            if (kind != 0) {
-                Form().View().StampBlock(S().KindImage[kind]->Canvas(), c * CellWidth,
-                                         r * CellHeight);
-            }
-        }
-    }
+void RulesFixture::PlayFrom(const std::vector<std::string>& well, const TPairAt& pair) {
+    StartGame();
+    SetWell(S(), well);
+    PaintWell();
+    PlacePair(pair);
+    ResetPumps();
 }
 
 void RulesFixture::PlaceSettledPair(int x1, int y1, int x2, int y2) {
-    PlacePair(x1, y1, S().Field[x1 / CellWidth][y1 / CellHeight], x2, y2,
-              S().Field[x2 / CellWidth][y2 / CellHeight]);
+    PlacePair({.X1 = x1,
+               .Y1 = y1,
+               .Kind1 = S().Field[x1 / CellWidth][y1 / CellHeight],
+               .X2 = x2,
+               .Y2 = y2,
+               .Kind2 = S().Field[x2 / CellWidth][y2 / CellHeight]});
     Form().Image1L->SetVisible(false);
     Form().Image2L->SetVisible(false);
 }

@@ -39,10 +39,6 @@ void PrintTo(const PlaySnapshot& shot, std::ostream* os);
 
 // A copy of the playfield's pixels, to compare before and after an event.
 [[nodiscard]] QImage PlayfieldPixels(TForm1& form);
-// The top-left 210 x 360 pixels of background "JPEG<n>", decoded afresh from the resource.
-[[nodiscard]] QImage DecodedBackground(int n);
-// Whether the playfield shows `picture` pixel for pixel.
-[[nodiscard]] bool PlayfieldShows(TForm1& form, const QImage& picture);
 
 // Whether every non-black pixel of the template of `kind` shows in the playfield with the
 // picture's top-left at (x, y); pixels below the playfield are left out.
@@ -55,15 +51,15 @@ void PrintTo(const PlaySnapshot& shot, std::ostream* os);
 // Pixels in `rect` of the playfield that are clearly red.
 [[nodiscard]] int RedPixels(TForm1& form, const vcl::TRect& rect);
 
-// The marks of the last measurement from `firstRow` down, in the picture form of WellPicture.
-[[nodiscard]] std::vector<std::string> MarksPictureFrom(const TPlayState& state, int firstRow);
-
 class RulesFixture : public GameFixture {
 protected:
     // Shows the window and activates it: only an active window reports its focus.
     void ShowActive();
     // Stamps every block of the well from its kind's template, as if each had come to rest.
-    void PaintWell();
+    void PaintWell() { test::PaintWell(Form()); }
+    // Starts a game with the well set from `well` (as SetWell takes it) and painted, and `pair`
+    // falling over it; the pumps are counted from here.
+    void PlayFrom(const std::vector<std::string>& well, const TPairAt& pair);
     // The state a hard drop leaves: the pair at these positions, its kinds those of the cells
     // there, both sprites hidden, GameState gsFalling.
     void PlaceSettledPair(int x1, int y1, int x2, int y2);

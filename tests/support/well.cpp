@@ -9,11 +9,9 @@ void SetWell(TPlayState& state, const std::vector<std::string>& rows) {
         throw std::invalid_argument("a well has 12 rows");
     }
     const int first = RowCount - static_cast<int>(rows.size());
-    for (int c = 0; c < ColumnCount; ++c) {
-        for (int r = 0; r < RowCount; ++r) {
-            state.Field[c][r] = 0;
-        }
-        state.Field[c][FloorRow] = 1;
+    for (auto& column : state.Field) {
+        column.fill(0);
+        column[FloorRow] = 1;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& row = rows[i];
@@ -30,21 +28,31 @@ void SetWell(TPlayState& state, const std::vector<std::string>& rows) {
     }
 }
 
-std::vector<std::string> WellPictureFrom(const TPlayState& state, int firstRow) {
+std::vector<std::string> WholeWell(std::vector<std::string> rows) {
+    if (rows.size() > static_cast<std::size_t>(RowCount)) {
+        throw std::invalid_argument("a well has 12 rows");
+    }
+    rows.insert(rows.begin(), static_cast<std::size_t>(RowCount) - rows.size(), "......");
+    return rows;
+}
+
+std::vector<std::string> Alternating(int top, const std::string& even, const std::string& odd) {
     std::vector<std::string> rows;
-    for (int r = firstRow; r < RowCount; ++r) {
-        std::string row;
-        for (int c = 0; c < ColumnCount; ++c) {
-            const int v = state.Field[c][r];
-            row += v == 0 ? '.' : (v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '?');
-        }
-        rows.push_back(row);
+    for (int r = top; r < RowCount; ++r) {
+        rows.push_back(r % 2 == 0 ? even : odd);
     }
     return rows;
 }
 
-std::vector<std::string> WellPicture(const TPlayState& state) {
-    return WellPictureFrom(state, 0);
+std::vector<std::string> Stacked(std::vector<std::string> upper,
+                                 const std::vector<std::string>& lower) {
+    upper.insert(upper.end(), lower.begin(), lower.end());
+    return upper;
+}
+
+std::vector<std::string> WithCell(std::vector<std::string> rows, int c, int r, char kind) {
+    rows.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c)) = kind;
+    return rows;
 }
 
 } // namespace zuka::test

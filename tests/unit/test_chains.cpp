@@ -8,7 +8,6 @@
 
 #include "game/score.h"
 #include "support/rules_fixture.h"
-#include "support/shown_exceptions.h"
 #include "support/well.h"
 
 namespace zuka::test {
@@ -16,25 +15,14 @@ namespace {
 
 constexpr std::int32_t MaxScore = std::numeric_limits<std::int32_t>::max();
 
-std::vector<std::string> WholeWell(std::vector<std::string> rows) {
-    rows.insert(rows.begin(), static_cast<std::size_t>(RowCount) - rows.size(), "......");
-    return rows;
-}
-
-// Rows `top` to 11 of a picture whose other rows are given: every row from `top` down is
-// `even` or `odd` by the parity of its number.
-std::vector<std::string> WithFill(std::vector<std::string> rows, int top, const std::string& even,
-                                  const std::string& odd) {
-    for (int r = top; r < RowCount; ++r) {
-        rows.push_back(r % 2 == 0 ? even : odd);
-    }
-    return rows;
-}
-
 struct ScoreCase {
     std::int32_t cleared;
     std::int32_t added;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.cleared << " cleared add " << c.added;
+}
 
 class ScoreByCleared : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -60,6 +48,10 @@ struct SaturationCase {
     std::int32_t expected;
 };
 
+void PrintTo(const SaturationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScoreLimit : public ::testing::TestWithParam<SaturationCase> {};
 
 // Catches a score that wraps to a negative number, or an undefined shift, past 2147483647.
@@ -84,22 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
 struct ResolutionCase {
     const char* name;
     std::vector<std::string> well;
-    int x1, y1, kind1, x2, y2, kind2;
+    TPairAt pair;
     std::int32_t scoreBefore;
     std::int32_t cleared;
     std::int32_t scoreAfter;
     std::vector<std::string> after;
 };
 
+void PrintTo(const ResolutionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Resolution : public RulesFixture, public ::testing::WithParamInterface<ResolutionCase> {};
 
 // Catches wrong clears, chains or collapses, a score per step, stale storage or bad repaints.
 TEST_P(Resolution, ClearsFallsAndScoresOnce) {
     const ResolutionCase& p = GetParam();
-    StartGame();
-    SetWell(S(), p.well);
-    PaintWell();
-    PlacePair(p.x1, p.y1, p.kind1, p.x2, p.y2, p.kind2);
+    PlayFrom(p.well, p.pair);
     S().Score = p.scoreBefore;
     Form().EditL->SetText(std::to_string(p.scoreBefore));
     // What an earlier resolution leaves in the working storage; this one must not rely on it.
@@ -111,7 +104,7 @@ TEST_P(Resolution, ClearsFallsAndScoresOnce) {
     EXPECT_EQ(S().ClearedTotal, p.cleared);
     EXPECT_EQ(S().Score, p.scoreAfter);
     EXPECT_EQ(Form().EditL->Text(), std::to_string(p.scoreAfter));
-    EXPECT_EQ(WellPicture(S()), WholeWell(p.after));
+    EXPECT_EQ(Picture(S().Field), WholeWell(p.after));
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{});
     EXPECT_EQ(S().GameState, gsFalling);
     EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
@@ -122,75 +115,98 @@ TEST_P(Resolution, ClearsFallsAndScoresOnce) {
 // Rows 0 to 2 as given, over columns 2 to 5 filled with kinds 4 and 5 that never group.
 std::vector<std::string> OverHighGround(const std::string& row0, const std::string& row1,
                                         const std::string& row2) {
-    return WithFill({row0, row1, row2}, 3, "..4545", "..5454");
+    return Stacked({row0, row1, row2}, Alternating(3, "..4545", "..5454"));
 }
+
+// A pair side by side one pixel above row 11, in columns 2 and 3.
+constexpr TPairAt OnRow11{.X1 = 70, .Y1 = 329, .Kind1 = 1, .X2 = 105, .Y2 = 329, .Kind2 = 4};
 
 INSTANTIATE_TEST_SUITE_P(
     Landings, Resolution,
     ::testing::Values(
-        ResolutionCase{"GroupOf3",
-                       {"1.....", "1....."},
-                       35,
-                       329,
-                       1,
-                       70,
-                       329,
-                       2,
-                       10,
-                       0,
-                       10,
-                       {"1.....", "112..."}},
-        ResolutionCase{
-            "GroupOf4", {"1.....", "11...."}, 70, 329, 1, 105, 329, 4, 10, 4, 15, {"...4.."}},
+        ResolutionCase{.name = "GroupOf3",
+                       .well = {"1.....", "1....."},
+                       .pair = {.X1 = 35, .Y1 = 329, .Kind1 = 1, .X2 = 70, .Y2 = 329, .Kind2 = 2},
+                       .scoreBefore = 10,
+                       .cleared = 0,
+                       .scoreAfter = 10,
+                       .after = {"1.....", "112..."}},
+        ResolutionCase{.name = "GroupOf4",
+                       .well = {"1.....", "11...."},
+                       .pair = OnRow11,
+                       .scoreBefore = 10,
+                       .cleared = 4,
+                       .scoreAfter = 15,
+                       .after = {"...4.."}},
         // The 2s above the cleared 1s fall and form a second group of 4.
-        ResolutionCase{"FourThenChainedFour",
-                       {"22....", "21....", "11...."},
-                       70,
-                       299,
-                       2,
-                       70,
-                       329,
-                       1,
-                       0,
-                       8,
-                       20,
-                       {}},
-        ResolutionCase{"BothInOneGroupOf5", {"333..."}, 105, 329, 3, 140, 329, 3, 0, 5, 6, {}},
-        ResolutionCase{
-            "GroupsOf4And5", {".....4", "1....4", "11..44"}, 70, 329, 1, 105, 329, 4, 0, 9, 36, {}},
+        ResolutionCase{.name = "FourThenChainedFour",
+                       .well = {"22....", "21....", "11...."},
+                       .pair = {.X1 = 70, .Y1 = 299, .Kind1 = 2, .X2 = 70, .Y2 = 329, .Kind2 = 1},
+                       .scoreBefore = 0,
+                       .cleared = 8,
+                       .scoreAfter = 20,
+                       .after = {}},
+        ResolutionCase{.name = "BothInOneGroupOf5",
+                       .well = {"333..."},
+                       .pair = {.X1 = 105, .Y1 = 329, .Kind1 = 3, .X2 = 140, .Y2 = 329, .Kind2 = 3},
+                       .scoreBefore = 0,
+                       .cleared = 5,
+                       .scoreAfter = 6,
+                       .after = {}},
+        ResolutionCase{.name = "GroupsOf4And5",
+                       .well = {".....4", "1....4", "11..44"},
+                       .pair = OnRow11,
+                       .scoreBefore = 0,
+                       .cleared = 9,
+                       .scoreAfter = 36,
+                       .after = {}},
         // 1s, then the fallen 2s, then the fallen 3s; the 5 falls last and stays.
-        ResolutionCase{"ChainOfThree",
-                       {"..3...", "..3...", "2.25..", "1.23..", "1.13.."},
-                       35,
-                       299,
-                       2,
-                       35,
-                       329,
-                       1,
-                       0,
-                       12,
-                       260,
-                       {"...5.."}},
-        ResolutionCase{"ScoreReachesTheLimit",
-                       {"1.....", "11...."},
-                       70,
-                       329,
-                       1,
-                       105,
-                       329,
-                       4,
-                       MaxScore - 3,
-                       4,
-                       MaxScore,
-                       {"...4.."}},
+        ResolutionCase{.name = "ChainOfThree",
+                       .well = {"..3...", "..3...", "2.25..", "1.23..", "1.13.."},
+                       .pair = {.X1 = 35, .Y1 = 299, .Kind1 = 2, .X2 = 35, .Y2 = 329, .Kind2 = 1},
+                       .scoreBefore = 0,
+                       .cleared = 12,
+                       .scoreAfter = 260,
+                       .after = {"...5.."}},
+        ResolutionCase{.name = "ScoreReachesTheLimit",
+                       .well = {"1.....", "11...."},
+                       .pair = OnRow11,
+                       .scoreBefore = MaxScore - 3,
+                       .cleared = 4,
+                       .scoreAfter = MaxScore,
+                       .after = {"...4.."}},
+        // Nothing clears, yet the fall runs once: the 5 hanging over an empty cell comes down.
+        ResolutionCase{.name = "FallRunsWhenNothingClears",
+                       .well = {"5.....", "......", "4....."},
+                       .pair = OnRow11,
+                       .scoreBefore = 10,
+                       .cleared = 0,
+                       .scoreAfter = 10,
+                       .after = {"5.....", "4.14.."}},
+        // The fall that runs without a clear is measured: the 1 coming down completes a group.
+        ResolutionCase{.name = "FallWithoutAClearCompletesAGroup",
+                       .well = {"1.....", "......", "11...."},
+                       .pair = OnRow11,
+                       .scoreBefore = 0,
+                       .cleared = 4,
+                       .scoreAfter = 5,
+                       .after = {"...4.."}},
         // Rows 0 and 1 are never filled by the fall: the 2 in row 0 stays over the emptied row 1.
-        ResolutionCase{"Row0StaysOverAnEmptiedRow1", OverHighGround("....2.", "....11", "..4545"),
-                       70, 29, 1, 105, 29, 1, 0, 4, 5,
-                       OverHighGround("....2.", "......", "..4545")},
+        ResolutionCase{.name = "Row0StaysOverAnEmptiedRow1",
+                       .well = OverHighGround("....2.", "....11", "..4545"),
+                       .pair = {.X1 = 70, .Y1 = 29, .Kind1 = 1, .X2 = 105, .Y2 = 29, .Kind2 = 1},
+                       .scoreBefore = 0,
+                       .cleared = 4,
+                       .scoreAfter = 5,
+                       .after = OverHighGround("....2.", "......", "..4545")},
         // With row 2 emptied too, the 2 falls from row 0 into row 2.
-        ResolutionCase{"Row0FallsIntoAnEmptiedRow2", OverHighGround("....2.", "....11", "..4515"),
-                       70, 29, 1, 105, 29, 1, 0, 5, 6,
-                       OverHighGround("......", "......", "..4525")}),
+        ResolutionCase{.name = "Row0FallsIntoAnEmptiedRow2",
+                       .well = OverHighGround("....2.", "....11", "..4515"),
+                       .pair = {.X1 = 70, .Y1 = 29, .Kind1 = 1, .X2 = 105, .Y2 = 29, .Kind2 = 1},
+                       .scoreBefore = 0,
+                       .cleared = 5,
+                       .scoreAfter = 6,
+                       .after = OverHighGround("......", "......", "..4525")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The pair enters at the top: block 1 kind 1 in column 2, block 2 kind 2 in column 3.
@@ -201,16 +217,17 @@ struct EndCase {
     std::int32_t score;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GameEnd : public RulesFixture, public ::testing::WithParamInterface<EndCase> {};
 
 // Catches game over decided on the wrong cell or time, or without its timer, text and focus.
 TEST_P(GameEnd, OnlyABlockLeftInTheEntryCellEndsTheGame) {
     const EndCase& p = GetParam();
     ShowActive();
-    StartGame();
-    SetWell(S(), p.well);
-    PaintWell();
-    PlacePair(70, 0, 1, 105, 0, 2);
+    PlayFrom(p.well, EntryPair);
     const vcl::TRect text = vcl::Rect(11, 160, FieldWidth, 200);
     const int redBefore = RedPixels(Form(), text);
     // No real tick can run before the end of the test: the landing pumps no events.
@@ -251,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, GameEnd,
     ::testing::Values(
         // Both blocks come to rest in row 0 and nothing clears.
-        EndCase{"EntryCellTaken", WithFill({"......"}, 1, "..45..", "..54.."), true, 0},
+        EndCase{"EntryCellTaken", Stacked({"......"}, Alternating(1, "..45..", "..54..")), true, 0},
         // Block 1 completes a group of 4 in rows 0 and 1 and is cleared with it; block 2 stays
         // in row 0 of column 3.
-        EndCase{"EntryCellCleared", WithFill({"11....", "1.45.."}, 2, "4545..", "5454.."), false,
-                5}),
+        EndCase{"EntryCellCleared",
+                Stacked({"11....", "1.45.."}, Alternating(2, "4545..", "5454..")), false, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LargestCollapse : public RulesFixture {};
@@ -263,18 +280,19 @@ class LargestCollapse : public RulesFixture {};
 // Catches a seed list too small for the largest collapse, ten moves in every column.
 TEST_F(LargestCollapse, KeepsASeedForEachOfSixtyMovedBlocks) {
     StartGame();
-    std::vector<std::string> rows = WithFill({}, 0, "232323", "323232");
+    std::vector<std::string> rows = Alternating(0, "232323", "323232");
     rows[RowCount - 1] = "111111";
     SetWell(S(), rows);
     PaintWell();
     PlaceSettledPair(70, BottomY, 105, BottomY);
+    // A seed list that overflows throws out of the tick, which fails the test by itself.
     Tick();
 
-    EXPECT_TRUE(ShownExceptions().empty());
     EXPECT_EQ(S().ClearedTotal, 6);
     EXPECT_EQ(S().Score, 8);
-    std::vector<std::string> after = WithFill({"232323", "......"}, 2, "323232", "232323");
-    EXPECT_EQ(WellPicture(S()), after);
+    const std::vector<std::string> after =
+        Stacked({"232323", "......"}, Alternating(2, "323232", "232323"));
+    EXPECT_EQ(Picture(S().Field), after);
     ASSERT_EQ(S().SeedCount, 60);
     int i = 0;
     for (int r = RowCount - 1; r >= 2; --r) {

@@ -11,44 +11,6 @@
 namespace zuka::test {
 namespace {
 
-// Rows `top` to 11: `even` on even rows, `odd` on odd ones (kinds 4 and 5 here, which never group).
-std::vector<std::string> Filled(int top, const std::string& even, const std::string& odd) {
-    std::vector<std::string> rows;
-    for (int r = top; r < RowCount; ++r) {
-        rows.push_back(r % 2 == 0 ? even : odd);
-    }
-    return rows;
-}
-
-struct PhaseCase {
-    const char* name;
-    bool started;
-    TGameState phase;
-};
-
-class TickOutsideFalling : public RulesFixture, public ::testing::WithParamInterface<PhaseCase> {};
-
-// Catches a tick that acts before the first Start, during a drop or after game over.
-TEST_P(TickOutsideFalling, ChangesNothing) {
-    if (GetParam().started) {
-        StartGame();
-        Tick(40);
-        S().GameState = GetParam().phase;
-    }
-    const PlaySnapshot before = Snapshot(Form());
-    const QImage pixels = PlayfieldPixels(Form());
-    Tick(3);
-    EXPECT_EQ(Snapshot(Form()), before);
-    EXPECT_EQ(PlayfieldPixels(Form()), pixels);
-    EXPECT_EQ(Pumps(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Phases, TickOutsideFalling,
-                         ::testing::Values(PhaseCase{"Idle", false, gsIdle},
-                                           PhaseCase{"Busy", true, gsBusy},
-                                           PhaseCase{"Over", true, gsOver}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // A pair entering side by side (block 1 kind 1 in column 2, block 2 kind 2 in column 3) that
 // lands on the tick after `ticksBefore` ticks.
 struct LandingCase {
@@ -64,15 +26,16 @@ struct LandingCase {
     bool gameOver;
 };
 
+void PrintTo(const LandingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SideBySideLanding : public RulesFixture, public ::testing::WithParamInterface<LandingCase> {};
 
 // Catches a landing in the wrong tick or place, or a partner dropped too early or unpumped.
 TEST_P(SideBySideLanding, SettlesBothBlocksInOneTick) {
     const LandingCase& p = GetParam();
-    StartGame();
-    SetWell(S(), p.well);
-    PaintWell();
-    PlacePair(70, 0, 1, 105, 0, 2);
+    PlayFrom(p.well, EntryPair);
     Tick(p.ticksBefore);
     ASSERT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
     ASSERT_EQ(S().Y1, p.ticksBefore);
@@ -103,7 +66,7 @@ TEST_P(SideBySideLanding, SettlesBothBlocksInOneTick) {
             EXPECT_EQ(pumpYs[i], pumpYs[i - 1] + 4) << "pump " << i;
         }
     }
-    EXPECT_EQ(WellPicture(S()), p.after);
+    EXPECT_EQ(Picture(S().Field), p.after);
     EXPECT_TRUE(StampedAt(Form(), 1, 70, p.y1));
     EXPECT_TRUE(StampedAt(Form(), 2, 105, p.y2));
     if (p.gameOver) {
@@ -119,61 +82,78 @@ TEST_P(SideBySideLanding, SettlesBothBlocksInOneTick) {
     }
 }
 
-std::vector<std::string> WithRows(std::vector<std::string> top,
-                                  const std::vector<std::string>& bottom) {
-    top.insert(top.end(), bottom.begin(), bottom.end());
-    return top;
-}
-
-// A whole picture of the well with cell (c, r) set to `kind`.
-std::vector<std::string> Put(std::vector<std::string> rows, int c, int r, char kind) {
-    rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = kind;
-    return rows;
-}
+const std::vector<std::string> Column2ToRow1 = Alternating(1, "..4...", "..5...");
+const std::vector<std::string> Columns2And3ToRow1 = Alternating(1, "..45..", "..54..");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SideBySideLanding,
     ::testing::Values(
         // On the 330th tick block 1 reaches the floor; block 2 takes only its final step.
-        LandingCase{"EmptyWell",
-                    {},
-                    329,
-                    2,
-                    0,
-                    0,
-                    330,
-                    330,
-                    WithRows(std::vector<std::string>(11, "......"), {"..12.."}),
-                    false},
+        LandingCase{.name = "EmptyWell",
+                    .well = {},
+                    .ticksBefore = 329,
+                    .dropped = 2,
+                    .pumps = 0,
+                    .firstPumpY = 0,
+                    .y1 = 330,
+                    .y2 = 330,
+                    .after = WholeWell({"..12.."}),
+                    .gameOver = false},
         // Block 1 is stopped in row 7 on tick 210; block 2 falls from 209 with 30 pumps.
-        LandingCase{"Column2StopsAtRow8",
-                    {"..5...", "..4...", "..5...", "..4..."},
-                    209,
-                    2,
-                    30,
-                    212,
-                    210,
-                    330,
-                    WithRows(std::vector<std::string>(7, "......"),
-                             {"..1...", "..5...", "..4...", "..5...", "..42.."}),
-                    false},
-        LandingCase{"Column3StopsAtRow8",
-                    {"...5..", "...4..", "...5..", "...4.."},
-                    209,
-                    1,
-                    30,
-                    212,
-                    330,
-                    210,
-                    WithRows(std::vector<std::string>(7, "......"),
-                             {"...2..", "...5..", "...4..", "...5..", "..14.."}),
-                    false},
+        LandingCase{.name = "Column2StopsAtRow8",
+                    .well = {"..5...", "..4...", "..5...", "..4..."},
+                    .ticksBefore = 209,
+                    .dropped = 2,
+                    .pumps = 30,
+                    .firstPumpY = 212,
+                    .y1 = 210,
+                    .y2 = 330,
+                    .after = WholeWell({"..1...", "..5...", "..4...", "..5...", "..42.."}),
+                    .gameOver = false},
+        LandingCase{.name = "Column3StopsAtRow8",
+                    .well = {"...5..", "...4..", "...5..", "...4.."},
+                    .ticksBefore = 209,
+                    .dropped = 1,
+                    .pumps = 30,
+                    .firstPumpY = 212,
+                    .y1 = 330,
+                    .y2 = 210,
+                    .after = WholeWell({"...2..", "...5..", "...4..", "...5..", "..14.."}),
+                    .gameOver = false},
         // Block 1 rests without moving; block 2 falls the whole well with 83 pumps.
-        LandingCase{"Column2FullToRow1", Filled(1, "..4...", "..5..."), 0, 2, 83, 0, 0, 330,
-                    Put(WithRows({"..1..."}, Filled(1, "..4...", "..5...")), 3, 11, '2'), true},
+        LandingCase{.name = "Column2FullToRow1",
+                    .well = Column2ToRow1,
+                    .ticksBefore = 0,
+                    .dropped = 2,
+                    .pumps = 83,
+                    .firstPumpY = 0,
+                    .y1 = 0,
+                    .y2 = 330,
+                    .after = WithCell(Stacked({"..1..."}, Column2ToRow1), 3, 11, '2'),
+                    .gameOver = true},
         // Block 2 already rests too: its final step takes it one pixel into row 0.
-        LandingCase{"BothColumnsFullToRow1", Filled(1, "..45..", "..54.."), 0, 2, 0, 0, 0, 1,
-                    WithRows({"..12.."}, Filled(1, "..45..", "..54..")), true}),
+        LandingCase{.name = "BothColumnsFullToRow1",
+                    .well = Columns2And3ToRow1,
+                    .ticksBefore = 0,
+                    .dropped = 2,
+                    .pumps = 0,
+                    .firstPumpY = 0,
+                    .y1 = 0,
+                    .y2 = 1,
+                    .after = Stacked({"..12.."}, Columns2And3ToRow1),
+                    .gameOver = true},
+        // Block 2's entry cell is taken: the pair still enters, and block 2 settles in that
+        // cell, one pixel low, in place of the block that was there.
+        LandingCase{.name = "Block2ReplacesTheBlockInItsEntryCell",
+                    .well = Stacked({"...5.."}, Columns2And3ToRow1),
+                    .ticksBefore = 0,
+                    .dropped = 2,
+                    .pumps = 0,
+                    .firstPumpY = 0,
+                    .y1 = 0,
+                    .y2 = 1,
+                    .after = Stacked({"..12.."}, Columns2And3ToRow1),
+                    .gameOver = true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A vertical pair in column 0 over a block in row 11; block 1 is kind 1, block 2 kind 2.
@@ -185,19 +165,19 @@ struct StackedCase {
     std::vector<std::string> after;
 };
 
+void PrintTo(const StackedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StackedLanding : public RulesFixture, public ::testing::WithParamInterface<StackedCase> {};
 
 // Catches a follower tested against the well, left behind, or kept still when its leader rests.
 TEST_P(StackedLanding, FollowerSettlesAboveItsLeader) {
     const StackedCase& p = GetParam();
-    StartGame();
-    SetWell(S(), {"5....."});
-    PaintWell();
-    PlacePair(0, p.y1, 1, 0, p.y2, 2);
-    ResetPumps();
+    PlayFrom({"5....."}, {.X1 = 0, .Y1 = p.y1, .X2 = 0, .Y2 = p.y2});
     Tick();
     EXPECT_EQ(Pumps(), 0);
-    EXPECT_EQ(WellPictureFrom(S(), 9), p.after);
+    EXPECT_EQ(Picture(S().Field, 9), p.after);
     EXPECT_TRUE(StampedAt(Form(), 1, 0, p.stamp1));
     EXPECT_TRUE(StampedAt(Form(), 2, 0, p.stamp2));
     EXPECT_EQ(S().GameState, gsFalling);
@@ -222,6 +202,10 @@ struct SettledCase {
     int x1, y1, x2, y2;
 };
 
+void PrintTo(const SettledCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SettledPairTick : public RulesFixture, public ::testing::WithParamInterface<SettledCase> {};
 
 // Catches a tick that moves or stamps a settled pair again, or that waits before resolving it.
@@ -235,7 +219,7 @@ TEST_P(SettledPairTick, MovesNothingAndResolves) {
     ResetPumps();
     Tick();
     EXPECT_EQ(Pumps(), 0);
-    EXPECT_EQ(WellPictureFrom(S(), RowCount - static_cast<int>(p.well.size())), p.well);
+    EXPECT_EQ(Picture(S().Field, RowCount - static_cast<int>(p.well.size())), p.well);
     EXPECT_EQ(PlayfieldPixels(Form()), pixels);
     EXPECT_EQ(S().GameState, gsFalling);
     EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());

@@ -13,27 +13,12 @@
 namespace zuka::test {
 namespace {
 
-std::vector<std::string> WholeWell(std::vector<std::string> rows) {
-    rows.insert(rows.begin(), static_cast<std::size_t>(RowCount) - rows.size(), "......");
-    return rows;
-}
-
-class HardDrop : public RulesFixture {
-protected:
-    // A falling pair of kinds 1 and 2 over the given well.
-    void Place(int x1, int y1, int x2, int y2, const std::vector<std::string>& well = {}) {
-        StartGame();
-        SetWell(S(), well);
-        PaintWell();
-        PlacePair(x1, y1, 1, x2, y2, 2);
-        ResetPumps();
-    }
-};
+using HardDrop = RulesFixture;
 
 // Catches a drop made on pressing the drop key instead of on releasing it.
 TEST_F(HardDrop, PressingTheDropKeyDoesNothing) {
     for (const vcl::Word key : {vcl::vk::Down, vcl::vk::Numpad2}) {
-        Place(70, 0, 105, 0);
+        PlayFrom({}, EntryPair);
         const PlaySnapshot before = Snapshot(Form());
         KeyDown(key);
         EXPECT_EQ(Snapshot(Form()), before) << "key " << key;
@@ -46,15 +31,19 @@ struct ReleaseCase {
     bool drops;
 };
 
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << "key " << c.key << (c.drops ? ", drops" : ", no drop");
+}
+
 class Release : public HardDrop, public ::testing::WithParamInterface<ReleaseCase> {};
 
 // Catches a drop bound to the wrong keys, or keypad 2 left out.
 TEST_P(Release, DropsOnlyForTheDropKeys) {
-    Place(70, 0, 105, 0);
+    PlayFrom({}, EntryPair);
     const PlaySnapshot before = Snapshot(Form());
     KeyUp(GetParam().key);
     if (GetParam().drops) {
-        EXPECT_EQ(WellPictureFrom(S(), 11), std::vector<std::string>{"..12.."});
+        EXPECT_EQ(Picture(S().Field, 11), std::vector<std::string>{"..12.."});
         EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
     } else {
         EXPECT_EQ(Snapshot(Form()), before);
@@ -70,37 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{vcl::vk::Space, false}, ReleaseCase{vcl::vk::Return, false}),
     [](const auto& info) { return "Key" + std::to_string(info.param.key); });
 
-struct PhaseCase {
-    const char* name;
-    TGameState phase;
-};
-
-class ReleaseOutsideFalling : public HardDrop, public ::testing::WithParamInterface<PhaseCase> {};
-
-// Catches a drop before the first Start, inside another drop or after game over.
-TEST_P(ReleaseOutsideFalling, DropsNothing) {
-    Place(70, 100, 105, 100);
-    S().GameState = GetParam().phase;
-    const PlaySnapshot before = Snapshot(Form());
-    const QImage pixels = PlayfieldPixels(Form());
-    KeyUp(vcl::vk::Down);
-    KeyUp(vcl::vk::Numpad2);
-    EXPECT_EQ(Snapshot(Form()), before);
-    EXPECT_EQ(PlayfieldPixels(Form()), pixels);
-    EXPECT_EQ(Pumps(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Phases, ReleaseOutsideFalling,
-                         ::testing::Values(PhaseCase{"Idle", gsIdle}, PhaseCase{"Busy", gsBusy},
-                                           PhaseCase{"Over", gsOver}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // A drop of a pair of kinds 1 (block 1) and 2 (block 2). The leader falls first with the
 // follower in tow; then the follower falls on by itself.
 struct DropCase {
     const char* name;
     std::vector<std::string> well;
-    int x1, y1, x2, y2;
+    TPairAt pair;
     int leader;
     long long leaderPumps;
     int leaderFirstPumpY;
@@ -112,12 +76,16 @@ struct DropCase {
     std::vector<std::string> after;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Drop : public HardDrop, public ::testing::WithParamInterface<DropCase> {};
 
 // Catches a wrong leader, a follower off pace, pumps for the wrong steps, or a wrong rest.
 TEST_P(Drop, BringsBothBlocksToRest) {
     const DropCase& p = GetParam();
-    Place(p.x1, p.y1, p.x2, p.y2, p.well);
+    PlayFrom(p.well, p.pair);
     const TBlock leaderBlock = p.leader == 1 ? TBlock::Block1 : TBlock::Block2;
     const TBlock followerBlock = p.leader == 1 ? TBlock::Block2 : TBlock::Block1;
     std::vector<int> leaderYs;
@@ -155,9 +123,9 @@ TEST_P(Drop, BringsBothBlocksToRest) {
     }
     EXPECT_EQ(S().Y1, p.endY1);
     EXPECT_EQ(S().Y2, p.endY2);
-    EXPECT_EQ(WellPicture(S()), WholeWell(p.after));
-    EXPECT_TRUE(StampedAt(Form(), 1, p.x1, p.endY1));
-    EXPECT_TRUE(StampedAt(Form(), 2, p.x2, p.endY2));
+    EXPECT_EQ(Picture(S().Field), WholeWell(p.after));
+    EXPECT_TRUE(StampedAt(Form(), 1, p.pair.X1, p.endY1));
+    EXPECT_TRUE(StampedAt(Form(), 2, p.pair.X2, p.endY2));
     EXPECT_EQ(S().GameState, gsFalling);
     EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
 }
@@ -170,118 +138,100 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Drop,
     ::testing::Values(
         // A new pair over an empty well: 83 pumps, all in block 1's fall.
-        DropCase{"NewPairOnAnEmptyWell",
-                 {},
-                 70,
-                 0,
-                 105,
-                 0,
-                 1,
-                 83,
-                 0,
-                 0,
-                 NoStop,
-                 0,
-                 0,
-                 330,
-                 330,
-                 {"..12.."}},
-        DropCase{"VerticalBlock2Below",
-                 {},
-                 70,
-                 100,
-                 70,
-                 130,
-                 2,
-                 50,
-                 132,
-                 -30,
-                 NoStop,
-                 0,
-                 0,
-                 300,
-                 330,
-                 {"..1...", "..2..."}},
-        DropCase{"VerticalBlock1Below",
-                 {},
-                 70,
-                 130,
-                 70,
-                 100,
-                 1,
-                 50,
-                 132,
-                 -30,
-                 NoStop,
-                 0,
-                 0,
-                 330,
-                 300,
-                 {"..2...", "..1..."}},
+        DropCase{.name = "NewPairOnAnEmptyWell",
+                 .well = {},
+                 .pair = EntryPair,
+                 .leader = 1,
+                 .leaderPumps = 83,
+                 .leaderFirstPumpY = 0,
+                 .offset = 0,
+                 .stop = NoStop,
+                 .followerPumps = 0,
+                 .followerFirstPumpY = 0,
+                 .endY1 = 330,
+                 .endY2 = 330,
+                 .after = {"..12.."}},
+        DropCase{.name = "VerticalBlock2Below",
+                 .well = {},
+                 .pair = {.X1 = 70, .Y1 = 100, .X2 = 70, .Y2 = 130},
+                 .leader = 2,
+                 .leaderPumps = 50,
+                 .leaderFirstPumpY = 132,
+                 .offset = -30,
+                 .stop = NoStop,
+                 .followerPumps = 0,
+                 .followerFirstPumpY = 0,
+                 .endY1 = 300,
+                 .endY2 = 330,
+                 .after = {"..1...", "..2..."}},
+        DropCase{.name = "VerticalBlock1Below",
+                 .well = {},
+                 .pair = {.X1 = 70, .Y1 = 130, .X2 = 70, .Y2 = 100},
+                 .leader = 1,
+                 .leaderPumps = 50,
+                 .leaderFirstPumpY = 132,
+                 .offset = -30,
+                 .stop = NoStop,
+                 .followerPumps = 0,
+                 .followerFirstPumpY = 0,
+                 .endY1 = 330,
+                 .endY2 = 300,
+                 .after = {"..2...", "..1..."}},
         // Block 2 waits one pixel above its place while block 1 falls on.
-        DropCase{"Block2StopsFirst",
-                 Column3Rows9To11,
-                 70,
-                 17,
-                 105,
-                 17,
-                 1,
-                 78,
-                 20,
-                 0,
-                 239,
-                 0,
-                 0,
-                 330,
-                 240,
-                 {"...2..", "...5..", "...4..", "..15.."}},
+        DropCase{.name = "Block2StopsFirst",
+                 .well = Column3Rows9To11,
+                 .pair = {.X1 = 70, .Y1 = 17, .X2 = 105, .Y2 = 17},
+                 .leader = 1,
+                 .leaderPumps = 78,
+                 .leaderFirstPumpY = 20,
+                 .offset = 0,
+                 .stop = 239,
+                 .followerPumps = 0,
+                 .followerFirstPumpY = 0,
+                 .endY1 = 330,
+                 .endY2 = 240,
+                 .after = {"...2..", "...5..", "...4..", "..15.."}},
         // Block 1 leads on the right too.
-        DropCase{"Block1OnTheRight",
-                 Column2Rows9To11,
-                 105,
-                 17,
-                 70,
-                 17,
-                 1,
-                 78,
-                 20,
-                 0,
-                 239,
-                 0,
-                 0,
-                 330,
-                 240,
-                 {"..2...", "..5...", "..4...", "..51.."}},
+        DropCase{.name = "Block1OnTheRight",
+                 .well = Column2Rows9To11,
+                 .pair = {.X1 = 105, .Y1 = 17, .X2 = 70, .Y2 = 17},
+                 .leader = 1,
+                 .leaderPumps = 78,
+                 .leaderFirstPumpY = 20,
+                 .offset = 0,
+                 .stop = 239,
+                 .followerPumps = 0,
+                 .followerFirstPumpY = 0,
+                 .endY1 = 330,
+                 .endY2 = 240,
+                 .after = {"..2...", "..5...", "..4...", "..51.."}},
         // Block 1 stops first; block 2 falls the rest of the way with pumps of its own.
-        DropCase{"FollowerFallsFurther",
-                 Column2Rows9To11,
-                 70,
-                 17,
-                 105,
-                 17,
-                 1,
-                 55,
-                 20,
-                 0,
-                 NoStop,
-                 23,
-                 240,
-                 240,
-                 330,
-                 {"..1...", "..5...", "..4...", "..52.."}}),
+        DropCase{.name = "FollowerFallsFurther",
+                 .well = Column2Rows9To11,
+                 .pair = {.X1 = 70, .Y1 = 17, .X2 = 105, .Y2 = 17},
+                 .leader = 1,
+                 .leaderPumps = 55,
+                 .leaderFirstPumpY = 20,
+                 .offset = 0,
+                 .stop = NoStop,
+                 .followerPumps = 23,
+                 .followerFirstPumpY = 240,
+                 .endY1 = 240,
+                 .endY2 = 330,
+                 .after = {"..1...", "..5...", "..4...", "..52.."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Catches a landing resolved during the key release instead of at the next tick.
 TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
-    Place(70, 0, 105, 0, {"1.....", "11...."});
+    PlayFrom({"1.....", "11...."}, EntryPair);
     KeyUp(vcl::vk::Down);
-    EXPECT_EQ(WellPictureFrom(S(), 10), (std::vector<std::string>{"1.....", "1112.."}));
+    EXPECT_EQ(Picture(S().Field, 10), (std::vector<std::string>{"1.....", "1112.."}));
     EXPECT_EQ(S().Score, 0);
     EXPECT_EQ(S().GameState, gsFalling);
     ResetPumps();
     Tick();
     EXPECT_EQ(Pumps(), 0);
-    EXPECT_EQ(WellPicture(S()), WholeWell({"...2.."}));
+    EXPECT_EQ(Picture(S().Field), WholeWell({"...2.."}));
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{});
     EXPECT_EQ(S().Score, 5);
     EXPECT_EQ(Form().EditL->Text(), "5");
@@ -291,9 +241,9 @@ TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
 
 // Catches keys that move a settled pair, or a second release that stamps it again.
 TEST_F(HardDrop, KeysWaitForTheTickAfterADrop) {
-    Place(70, 0, 105, 0, {"..45..", "..54..", "..45.."});
+    PlayFrom({"..45..", "..54..", "..45.."}, EntryPair);
     KeyUp(vcl::vk::Down);
-    ASSERT_EQ(WellPictureFrom(S(), 8),
+    ASSERT_EQ(Picture(S().Field, 8),
               (std::vector<std::string>{"..12..", "..45..", "..54..", "..45.."}));
     const PlaySnapshot dropped = Snapshot(Form());
     const QImage pixels = PlayfieldPixels(Form());
@@ -311,7 +261,7 @@ TEST_F(HardDrop, KeysWaitForTheTickAfterADrop) {
     EXPECT_EQ(Pumps(), 0);
 
     Tick();
-    EXPECT_EQ(WellPictureFrom(S(), 8),
+    EXPECT_EQ(Picture(S().Field, 8),
               (std::vector<std::string>{"..12..", "..45..", "..54..", "..45.."}));
     EXPECT_EQ(S().Y1, 0);
     EXPECT_TRUE(Form().Image1L->Visible());

@@ -10,12 +10,6 @@
 namespace zuka::test {
 namespace {
 
-// Pads a picture of the lowest rows with empty rows above, to a whole well.
-std::vector<std::string> WholeWell(std::vector<std::string> rows) {
-    rows.insert(rows.begin(), static_cast<std::size_t>(RowCount) - rows.size(), "......");
-    return rows;
-}
-
 // Pads a picture of the highest rows with empty rows below, to a whole well.
 std::vector<std::string> FromTop(std::vector<std::string> rows) {
     rows.resize(static_cast<std::size_t>(RowCount), "......");
@@ -35,6 +29,10 @@ struct MarkCase {
     std::vector<std::string> marks;
     int count;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Marking : public RulesFixture, public ::testing::WithParamInterface<MarkCase> {
 protected:
@@ -58,7 +56,7 @@ TEST_P(Marking, MarksExactlyTheGroup) {
 
     Measure(kind, p.column, p.row);
 
-    EXPECT_EQ(MarksPictureFrom(S(), 0), WholeWell(p.marks));
+    EXPECT_EQ(Picture(S().Marks), WholeWell(p.marks));
     EXPECT_EQ(S().KindCount[kind], p.count);
     EXPECT_EQ(S().Field, field) << "measuring changed the well";
 }

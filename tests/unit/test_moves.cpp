@@ -24,9 +24,7 @@ class Moves : public RulesFixture {
 protected:
     // A falling pair of kinds 1 and 2 over the given well.
     void Place(const Pair& pair, const std::vector<std::string>& well = {}) {
-        StartGame();
-        SetWell(S(), well);
-        PlacePair(pair.x1, pair.y1, 1, pair.x2, pair.y2, 2);
+        PlayFrom(well, {.X1 = pair.x1, .Y1 = pair.y1, .X2 = pair.x2, .Y2 = pair.y2});
     }
     Pair Now() { return {S().X1, S().Y1, S().X2, S().Y2}; }
     // Whether both sprites still stand where their blocks are.
@@ -35,11 +33,9 @@ protected:
     }
 };
 
-// A well picture with only cell (c, r) taken.
+// A well with only cell (c, r) taken.
 std::vector<std::string> OnlyCell(int c, int r) {
-    std::vector<std::string> rows(static_cast<std::size_t>(RowCount), "......");
-    rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '5';
-    return rows;
+    return WithCell(WholeWell({}), c, r, '5');
 }
 
 struct TurnCase {
@@ -50,6 +46,10 @@ struct TurnCase {
     std::vector<std::pair<int, int>> cells;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Turn : public Moves, public ::testing::WithParamInterface<TurnCase> {};
 
 // Catches a turn that moves the wrong block, by the wrong amount, or leaves its sprite behind.
@@ -58,7 +58,7 @@ TEST_P(Turn, TurnsWhenItsCellsAreFree) {
     KeyDown(vcl::vk::Up);
     EXPECT_EQ(Now(), GetParam().after);
     EXPECT_TRUE(SpritesFollow());
-    EXPECT_EQ(WellPicture(S()), std::vector<std::string>(RowCount, "......"));
+    EXPECT_EQ(Picture(S().Field), std::vector<std::string>(RowCount, "......"));
 }
 
 // Catches a turn that tests the wrong cells, or tries a later case once its own is refused.
@@ -87,6 +87,38 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"Case6Block2Lower", {175, 95, 175, 125}, {140, 125, 175, 125}, {{4, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A turn of cases 5 and 6 tests one cell only, not the cell beside the lower block where the
+// moved block comes to lie.
+struct UntestedCase {
+    const char* name;
+    Pair before;
+    Pair after;
+    std::pair<int, int> cell;
+};
+
+void PrintTo(const UntestedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TurnInColumn5 : public Moves, public ::testing::WithParamInterface<UntestedCase> {};
+
+// Catches a turn in column 5 that also tests the lower block's own row in column 4.
+TEST_P(TurnInColumn5, GoesAheadWhenTheCellItDoesNotTestIsTaken) {
+    const auto [c, r] = GetParam().cell;
+    Place(GetParam().before, OnlyCell(c, r));
+    KeyDown(vcl::vk::Up);
+    EXPECT_EQ(Now(), GetParam().after);
+    EXPECT_TRUE(SpritesFollow());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnInColumn5,
+    ::testing::Values(
+        UntestedCase{"Case5Block1Lower", {175, 125, 175, 95}, {175, 125, 140, 125}, {4, 4}},
+        UntestedCase{"Case6Block2Lower", {175, 95, 175, 125}, {140, 125, 175, 125}, {4, 4}},
+        UntestedCase{"Case5OnARowBoundary", {175, 120, 175, 90}, {175, 120, 140, 120}, {4, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class NoTurn : public Moves, public ::testing::WithParamInterface<Pair> {};
 
 // Catches a horizontal pair turned while its upper block would leave the well.
@@ -99,7 +131,12 @@ TEST_P(NoTurn, LeavesAHorizontalPairAboveY30) {
 
 INSTANTIATE_TEST_SUITE_P(Case7, NoTurn,
                          ::testing::Values(Pair{70, 0, 105, 0}, Pair{70, 29, 105, 29},
-                                           Pair{105, 29, 70, 29}, Pair{0, 17, 35, 17}));
+                                           Pair{105, 29, 70, 29}, Pair{0, 17, 35, 17}),
+                         [](const auto& info) {
+                             const Pair& p = info.param;
+                             return "Block1At" + std::to_string(p.x1) + "x" + std::to_string(p.y1) +
+                                    "Block2At" + std::to_string(p.x2) + "x" + std::to_string(p.y2);
+                         });
 
 // Catches turns that do not keep the pair's shape or that drift sideways.
 TEST_F(Moves, FourTurnsRestoreTheShapeSixtyPixelsHigher) {
@@ -119,6 +156,10 @@ struct ShiftCase {
     // The pair's move, 0 when the shift is refused.
     int dx;
 };
+
+void PrintTo(const ShiftCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Shift : public Moves, public ::testing::WithParamInterface<ShiftCase> {};
 
@@ -151,9 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"NewPairRight", {}, {70, 0, 105, 0}, Right, 35},
         ShiftCase{"LeftFromColumn0", {}, {0, 100, 35, 100}, Left, 0},
         ShiftCase{"LeftVerticalInColumn0", {}, {0, 100, 0, 130}, Left, 0},
+        // Block 1 to the right of block 2: the wall test must look at block 2 too.
+        ShiftCase{"LeftBlock2InColumn0", {}, {35, 100, 0, 100}, Left, 0},
+        ShiftCase{"LeftBlock2InColumn0AtRow9", {}, {35, 270, 0, 270}, Left, 0},
         ShiftCase{"RightIntoColumn5", {}, {105, 100, 140, 100}, Right, 35},
         ShiftCase{"RightFromColumn5", {}, {140, 100, 175, 100}, Right, 0},
         ShiftCase{"RightVerticalInColumn5", {}, {175, 100, 175, 130}, Right, 0},
+        ShiftCase{"RightBlock2InColumn5AtRow9", {}, {140, 270, 175, 270}, Right, 0},
+        ShiftCase{"RightBlock1InColumn5", {}, {175, 100, 140, 100}, Right, 0},
         // A horizontal pair at Y = 60 lies in row 2, but row 3 of the target column counts too.
         ShiftCase{"HorizontalRow2Taken", OnlyCell(1, 2), {70, 60, 105, 60}, Left, 0},
         ShiftCase{"HorizontalRow3Taken", OnlyCell(1, 3), {70, 60, 105, 60}, Left, 0},
@@ -173,6 +219,10 @@ struct KeyPair {
     vcl::Word arrow;
     vcl::Word keypad;
 };
+
+void PrintTo(const KeyPair& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeypadKey : public Moves, public ::testing::WithParamInterface<KeyPair> {};
 
@@ -222,30 +272,6 @@ TEST_F(Moves, OtherKeysDoNothing) {
         EXPECT_EQ(Snapshot(Form()), before) << "key " << key;
     }
 }
-
-struct PhaseCase {
-    const char* name;
-    TGameState phase;
-};
-
-class KeysOutsideFalling : public Moves, public ::testing::WithParamInterface<PhaseCase> {};
-
-// Catches moves made before the first Start, during a drop or after game over.
-TEST_P(KeysOutsideFalling, MoveNothing) {
-    Place({70, 100, 105, 100});
-    S().GameState = GetParam().phase;
-    for (const vcl::Word key : {vcl::vk::Left, vcl::vk::Right, vcl::vk::Up, vcl::vk::Numpad4,
-                                vcl::vk::Numpad6, vcl::vk::Numpad5}) {
-        const PlaySnapshot before = Snapshot(Form());
-        KeyDown(key);
-        EXPECT_EQ(Snapshot(Form()), before) << "key " << key;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Phases, KeysOutsideFalling,
-                         ::testing::Values(PhaseCase{"Idle", gsIdle}, PhaseCase{"Busy", gsBusy},
-                                           PhaseCase{"Over", gsOver}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuka::test

@@ -1,10 +1,11 @@
-// Starting a game from every phase, the background cycle, and the kinds that a Start deals.
+// Starting a game from every phase, and the kinds that a Start deals.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/pictures.h"
 #include "support/rules_fixture.h"
 #include "support/well.h"
 
@@ -26,13 +27,7 @@ public:
 
     // A lost game: the entry columns are filled up to row 1, so the first pair ends it.
     void LoseGame() {
-        StartGame();
-        std::vector<std::string> rows{"......"};
-        for (int r = 1; r < RowCount; ++r) {
-            rows.emplace_back(r % 2 == 0 ? "..45.." : "..54..");
-        }
-        SetWell(S(), rows);
-        PaintWell();
+        PlayFrom(Alternating(1, "..45..", "..54.."), EntryPair);
         Tick();
     }
 
@@ -68,6 +63,10 @@ struct PhaseCase {
     TGameState phase;
 };
 
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StartFromPhase : public NewGame, public ::testing::WithParamInterface<PhaseCase> {};
 
 // Catches a Start that keeps anything of the last game or misplaces the new pair, timer or focus.
@@ -89,12 +88,14 @@ TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
 
     EXPECT_TRUE(timerOn);
     EXPECT_EQ(S().GameState, gsFalling);
-    EXPECT_EQ(WellPicture(S()), std::vector<std::string>(RowCount, "......"));
+    EXPECT_EQ(Picture(S().Field), WholeWell({}));
     for (int c = 0; c < ColumnCount; ++c) {
         EXPECT_EQ(S().Field[c][FloorRow], 1) << "floor of column " << c;
     }
     EXPECT_EQ(S().PictureCounter, counter + 1);
-    EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(counter % 5 + 1)));
+    EXPECT_EQ(FirstDifference(PlayfieldPixels(Form()),
+                              BackgroundTopLeft("JPEG" + std::to_string(counter % 5 + 1))),
+              std::nullopt);
     EXPECT_TRUE(CellsShownWrongly(Form()).empty()) << "the back buffer is not the background";
 
     EXPECT_EQ(S().X1, 70);
@@ -127,19 +128,6 @@ INSTANTIATE_TEST_SUITE_P(Phases, StartFromPhase,
                                                      gsFalling},
                                            PhaseCase{"Over", &NewGame::LoseGame, gsOver}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Catches a background skipped, repeated or wrapped early, in the playfield or its back buffer.
-TEST_F(NewGame, BackgroundsCycleThroughTheFivePictures) {
-    EXPECT_EQ(S().PictureCounter, 1);
-    EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(1)));
-    const int shown[] = {2, 3, 4, 5, 1, 2};
-    for (int i = 0; i < 6; ++i) {
-        StartGame();
-        EXPECT_EQ(S().PictureCounter, 2 + i);
-        EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(shown[i]))) << "Start " << i + 1;
-        EXPECT_TRUE(CellsShownWrongly(Form()).empty()) << "Start " << i + 1;
-    }
-}
 
 // Catches a generator that is not reseeded from the clock's second at every Start.
 TEST_F(NewGame, TheSameSecondDealsTheSameKinds) {

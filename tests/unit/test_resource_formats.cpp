@@ -364,7 +364,11 @@ INSTANTIATE_TEST_SUITE_P(AllBackgrounds, BackgroundJpeg,
                                            BackgroundCase{":/JPEG/JPEG2", 270, 424},
                                            BackgroundCase{":/JPEG/JPEG3", 235, 379},
                                            BackgroundCase{":/JPEG/JPEG4", 258, 372},
-                                           BackgroundCase{":/JPEG/JPEG5", 264, 447}));
+                                           BackgroundCase{":/JPEG/JPEG5", 264, 447}),
+                         [](const auto& info) {
+                             const std::string path = info.param.resource;
+                             return path.substr(path.rfind('/') + 1);
+                         });
 
 // ---- block pictures ----
 
@@ -544,7 +548,8 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, BlockPicture,
                                            BlockCase{2, kBlue, kNavy, true, false},
                                            BlockCase{3, kYellow, kNavy, true, false},
                                            BlockCase{4, kLime, kNavy, false, true},
-                                           BlockCase{5, kFuchsia, kPurple, false, false}));
+                                           BlockCase{5, kFuchsia, kPurple, false, false}),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
 
 // Telling the two rings apart must not rest on colour alone.
 TEST(BlockPictures, RingKindsDifferInOutline) {

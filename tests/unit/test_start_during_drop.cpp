@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/pictures.h"
 #include "support/rules_fixture.h"
 #include "support/shown_exceptions.h"
 #include "support/well.h"
@@ -14,41 +15,28 @@
 namespace zuka::test {
 namespace {
 
-std::vector<std::string> WholeWell(std::vector<std::string> rows) {
-    rows.insert(rows.begin(), static_cast<std::size_t>(RowCount) - rows.size(), "......");
-    return rows;
-}
-
-std::vector<std::string> Column2From(int top) {
-    std::vector<std::string> rows;
-    for (int r = top; r < RowCount; ++r) {
-        rows.emplace_back(r % 2 == 0 ? "..4..." : "..5...");
-    }
-    return rows;
-}
-
 // A pair of kinds 1 and 2 over a well, and the drop that runs the event pump.
 struct DropScene {
     const char* name;
     std::vector<std::string> well;
-    int x1, y1, x2, y2;
+    TPairAt pair;
     bool hardDrop;
     // A pump inside the drop, and the well once the drop has run undisturbed.
     long long pump;
     std::vector<std::string> after;
 };
 
+void PrintTo(const DropScene& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DuringDrop : public RulesFixture, public ::testing::WithParamInterface<DropScene> {
 protected:
+    // The scene, with a score to see whether a new game resets it.
     void Prepare() {
-        const DropScene& p = GetParam();
-        StartGame();
-        SetWell(S(), p.well);
-        PaintWell();
-        PlacePair(p.x1, p.y1, 1, p.x2, p.y2, 2);
+        PlayFrom(GetParam().well, GetParam().pair);
         S().Score = 40;
         Form().EditL->SetText("40");
-        ResetPumps();
     }
     void RunDrop() {
         if (GetParam().hardDrop) {
@@ -74,12 +62,14 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
 
     EXPECT_TRUE(ShownExceptions().empty());
     EXPECT_EQ(S().GameState, gsFalling);
-    EXPECT_EQ(WellPicture(S()), std::vector<std::string>(RowCount, "......"));
+    EXPECT_EQ(Picture(S().Field), std::vector<std::string>(RowCount, "......"));
     for (int c = 0; c < ColumnCount; ++c) {
         EXPECT_EQ(S().Field[c][FloorRow], 1);
     }
     EXPECT_EQ(S().PictureCounter, pictures + 1);
-    EXPECT_TRUE(PlayfieldShows(Form(), DecodedBackground(pictures % 5 + 1)));
+    EXPECT_EQ(FirstDifference(PlayfieldPixels(Form()),
+                              BackgroundTopLeft("JPEG" + std::to_string(pictures % 5 + 1))),
+              std::nullopt);
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{}) << "old blocks stamped";
     EXPECT_EQ(S().Score, 0);
     EXPECT_EQ(Form().EditL->Text(), "0");
@@ -98,7 +88,7 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
     EXPECT_EQ(S().Y1, 1);
     EXPECT_EQ(S().Y2, 1);
     EXPECT_TRUE(SpriteMatchesBlock(TBlock::Block1) && SpriteMatchesBlock(TBlock::Block2));
-    EXPECT_EQ(WellPicture(S()), std::vector<std::string>(RowCount, "......"));
+    EXPECT_EQ(Picture(S().Field), std::vector<std::string>(RowCount, "......"));
 
     // The pair is the one that Start deals at that second.
     ClickStart();
@@ -125,31 +115,34 @@ TEST_P(DuringDrop, TicksAndKeysWaitForTheDrop) {
     RunDrop();
     EXPECT_GT(Pumps(), 0);
     EXPECT_EQ(changed, 0);
-    EXPECT_EQ(WellPicture(S()), WholeWell(GetParam().after));
+    EXPECT_EQ(Picture(S().Field), GetParam().after);
 }
+
+const std::vector<std::string> Column2ToRow1 = Alternating(1, "..4...", "..5...");
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DuringDrop,
     ::testing::Values(
         // Block 1 rests on the first tick; block 2 is dropped through the whole well.
-        DropScene{"TickDrop", Column2From(1), 70, 0, 105, 0, false, 5,
-                  [] {
-                      auto rows = Column2From(1);
-                      rows.insert(rows.begin(), "..1...");
-                      rows.back() = "..52..";
-                      return rows;
-                  }()},
-        DropScene{"HardDropLeader", {}, 70, 0, 105, 0, true, 5, {"..12.."}},
+        DropScene{.name = "TickDrop",
+                  .well = Column2ToRow1,
+                  .pair = EntryPair,
+                  .hardDrop = false,
+                  .pump = 5,
+                  .after = WithCell(Stacked({"..1..."}, Column2ToRow1), 3, 11, '2')},
+        DropScene{.name = "HardDropLeader",
+                  .well = {},
+                  .pair = EntryPair,
+                  .hardDrop = true,
+                  .pump = 5,
+                  .after = WholeWell({"..12.."})},
         // Block 1 rests on the column's blocks; block 2 falls on with pumps of its own.
-        DropScene{"HardDropFollower",
-                  {"..5...", "..4...", "..5..."},
-                  70,
-                  17,
-                  105,
-                  17,
-                  true,
-                  60,
-                  {"..1...", "..5...", "..4...", "..52.."}}),
+        DropScene{.name = "HardDropFollower",
+                  .well = {"..5...", "..4...", "..5..."},
+                  .pair = {.X1 = 70, .Y1 = 17, .X2 = 105, .Y2 = 17},
+                  .hardDrop = true,
+                  .pump = 60,
+                  .after = WholeWell({"..1...", "..5...", "..4...", "..52.."})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,13 +2,20 @@
 // event pump, and the timer's rhythm.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
@@ -70,20 +77,21 @@ TEST_P(ThrowingHandler, ClickIsShownAndTheNextClickStillWorks) {
     }
 }
 
-// Catches a timer that stops ticking, or lets the exception out, once a tick has thrown.
-TEST_P(ThrowingHandler, TimerTickIsShownAndTheTimerGoesOn) {
+// Catches a timer tick that lets the exception out, or that stops the next ticks, once one has
+// thrown. The ticks are the timer's own, given here instead of waiting for them.
+TEST_P(ThrowingHandler, TimerTickIsShownAndTheNextTicksStillRun) {
     vcl::TTimer timer;
     timer.SetEnabled(false);
-    timer.SetInterval(1);
     int ticks = 0;
     timer.OnTimer = [&ticks](vcl::TObject*) {
         if (++ticks == 1) {
             GetParam().Throw();
         }
     };
-    timer.SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 3; }));
-    timer.SetEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        timer.Tick();
+    }
+    EXPECT_EQ(ticks, 3);
     ASSERT_EQ(ShownExceptions().size(), 1U);
     if (!GetParam().Message.empty()) {
         EXPECT_EQ(ShownExceptions()[0], GetParam().Message);
@@ -92,6 +100,57 @@ TEST_P(ThrowingHandler, TimerTickIsShownAndTheTimerGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ThrowingHandler, ::testing::ValuesIn(Throwers),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The message boxes on the screen.
+int OpenMessageBoxes() {
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        open += qobject_cast<QMessageBox*>(w) != nullptr && w->isVisible() ? 1 : 0;
+    }
+    return open;
+}
+
+void CloseMessageBoxes() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+            box->done(QMessageBox::Ok);
+        }
+    }
+}
+
+// Catches a failure that repeats while the box of the first is open (a timer tick, say) stacking
+// a box for each, or going unreported: it goes to standard error instead.
+TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
+    // The real box, not the tests' recorder.
+    const auto recorder = std::exchange(vcl::Application->ExceptionDisplay, nullptr);
+    std::ostringstream errors;
+    std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
+    int mostBoxes = 0;
+    // Inside the box's own event loop: the second failure, then a closer that counts the boxes
+    // and closes them (a second box would have a loop of its own, where the closer runs too).
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&mostBoxes] {
+        mostBoxes = std::max(mostBoxes, OpenMessageBoxes());
+        CloseMessageBoxes();
+    });
+    QTimer second;
+    second.setSingleShot(true);
+    QObject::connect(&second, &QTimer::timeout, [&closer] {
+        closer.start();
+        vcl::Application->ShowException(std::runtime_error("the tick failed again"));
+    });
+    second.start(0);
+
+    vcl::Application->ShowException(std::runtime_error("the tick failed"));
+    closer.stop();
+    std::cerr.rdbuf(standardError);
+    vcl::Application->ExceptionDisplay = recorder;
+
+    EXPECT_EQ(mostBoxes, 1);
+    EXPECT_EQ(errors.str(), "the tick failed again\n");
+    EXPECT_EQ(OpenMessageBoxes(), 0);
+}
 
 // Catches a pump that is not counted, skips its hook, or leaves pending events undispatched.
 TEST_F(ApplicationTest, ProcessMessagesCountsRunsTheHookAndDispatchesPendingEvents) {

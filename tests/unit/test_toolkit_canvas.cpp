@@ -7,14 +7,14 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
-#include <QTest>
 
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/pictures.h"
+#include "support/windows.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"
@@ -45,29 +45,6 @@ void FillPattern(vcl::TBitmap& bitmap, int width, int height, int seed) {
 
 bool Contains(const QImage& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height();
-}
-
-TColor ColorAt(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
-}
-
-// The first pixel where `actual` differs from what `expected` says, or nothing.
-template <class Expected>
-std::optional<std::string> FirstDifference(const QImage& actual, Expected expected) {
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const TColor want = expected(x, y);
-            const TColor got = ColorAt(actual, x, y);
-            if (want != got) {
-                std::ostringstream os;
-                os << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got << ", wanted 0x"
-                   << want;
-                return os.str();
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 // The smallest rectangle holding every pixel that is not `ground`.
@@ -355,8 +332,7 @@ TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
 // Catches painting into a shown picture without asking for a repaint.
 TEST_F(ImageControl, PaintingIntoAShownPictureRepaintsItAtTheNextPump) {
     ground_->Canvas();
-    form_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_.ClientWidget()));
+    ASSERT_TRUE(ShowActive(form_.ClientWidget()));
     QCoreApplication::processEvents();
     PaintCounter counter;
     ground_->Widget().installEventFilter(&counter);
@@ -384,8 +360,7 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     vcl::TBitmap green;
     green.SetSize(10, 10);
     Fill(green.Canvas(), vcl::Rect(0, 0, 10, 10), vcl::RGB(0, 255, 0));
-    form_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_.ClientWidget()));
+    ASSERT_TRUE(ShowActive(form_.ClientWidget()));
     QCoreApplication::processEvents();
     PaintRecorder recorder;
     ground_->Widget().installEventFilter(&recorder);
@@ -418,8 +393,7 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
 // Catches a smaller picture that leaves the rest of the larger one it replaced on the screen.
 TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
     Fill(ground_->Canvas(), vcl::Rect(0, 0, 20, 20), vcl::clRed);
-    form_.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_.ClientWidget()));
+    ASSERT_TRUE(ShowActive(form_.ClientWidget()));
     QCoreApplication::processEvents();
 
     QImage blue(8, 8, QImage::Format_RGB32);

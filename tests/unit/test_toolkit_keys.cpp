@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "support/shown_exceptions.h"
+#include "support/windows.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -70,9 +74,7 @@ protected:
         form_->OnKeyUp = [this](vcl::TObject*, vcl::Word& key, vcl::TShiftState shift) {
             Ups.push_back({key, shift});
         };
-        form_->Show();
-        form_->ClientWidget().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_->ClientWidget()));
+        ASSERT_TRUE(ShowActive(form_->ClientWidget()));
         edit_->SetFocus();
         ASSERT_TRUE(edit_->Focused());
     }
@@ -160,7 +162,16 @@ TEST_P(KeyMapping, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
     EXPECT_EQ(Ups, (std::vector<TDelivered>{{c.Expected, c.Shift}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyMapping, ::testing::ValuesIn(KeyCases));
+// Named as the key sequence reads, "Num_Left" for the keypad's left arrow.
+std::string KeyName(const ::testing::TestParamInfo<TKeyCase>& info) {
+    const QKeyCombination key(info.param.Modifiers, info.param.QtKey);
+    std::string name = QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyMapping, ::testing::ValuesIn(KeyCases), KeyName);
 
 struct TKeysymCase {
     const char* Name;

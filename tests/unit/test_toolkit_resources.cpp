@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/dib_reader.h"
 #include "toolkit/exception.h"
@@ -74,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceNames,
                                            TNameCase{"BITMAP1", "bitmap", "Bitmap1"},
                                            TNameCase{"bItMaP4", "Bitmap", "Bitmap4"},
                                            TNameCase{"jpeg3", "JPEG", "JPEG3"},
-                                           TNameCase{"Jpeg5", "jpeg", "JPEG5"}));
+                                           TNameCase{"Jpeg5", "jpeg", "JPEG5"}),
+                         [](const auto& info) {
+                             return std::string(info.param.Name) + "Of" + info.param.Type;
+                         });
 
 // Catches a stream that reads past its end, loses bytes between reads, or keeps its position.
 TEST(ResourceStream, ReadsTheWholeResourceInPieces) {
@@ -120,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TMissingCase{"JPEG1", "BITMAP"}, TMissingCase{"Nothing", "BITMAP"},
                       TMissingCase{"../JPEG/JPEG1", "BITMAP"}, TMissingCase{"JPEG/JPEG1", ""},
                       TMissingCase{"JPEG1.jpg", "JPEG"}, TMissingCase{".", "JPEG"},
-                      TMissingCase{"JPEG1", "JPEG/."}, TMissingCase{"", "JPEG"}));
+                      TMissingCase{"JPEG1", "JPEG/."}, TMissingCase{"", "JPEG"}),
+    PrintedName());
 
 // Catches a bitmap loader that turns a missing resource into an empty picture.
 TEST(BitmapResource, MissingNameRaisesEResNotFound) {
@@ -163,7 +168,8 @@ TEST_P(BlockBitmap, DecodesEveryPixelAsItsBytesSay) {
     EXPECT_EQ(bitmap.Canvas().Pixels(0, 29), 0) << "the bottom-left pixel is black";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BlockBitmap, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Kinds, BlockBitmap, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Bitmap" + std::to_string(info.param); });
 
 // Catches a valid bitmap refused, or read with the wrong colours: kind 1 is red on black.
 TEST(DibReader, ValidBitmapRoundTrips) {

@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "support/game_fixture.h"
@@ -16,24 +15,6 @@ namespace {
 
 QRgb Rgb(QRgb p) {
     return qRgb(qRed(p), qGreen(p), qBlue(p));
-}
-
-// The first pixel where `actual` differs from what `expected(x, y)` says, or nothing.
-template <class Expected>
-std::optional<std::string> FirstDifference(const QImage& actual, Expected expected) {
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb want = Rgb(expected(x, y));
-            const QRgb got = Rgb(actual.pixel(x, y));
-            if (want != got) {
-                std::ostringstream os;
-                os << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got << ", wanted 0x"
-                   << want;
-                return os.str();
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 class FieldView : public GameFixture {
@@ -56,21 +37,47 @@ protected:
     }
 };
 
-// Catches a wrong picture in the cycle, a scaled background, or the last game left showing.
-TEST_F(FieldView, BackgroundsCycleThroughTheFivePicturesIntoBothBuffers) {
+// Two ways to the next background: the view's own LoadBackground, and Start.
+struct TCycleWay {
+    const char* Name;
+    void (*Load)(TForm1& form);
+};
+
+void PrintTo(const TCycleWay& w, std::ostream* os) {
+    *os << w.Name;
+}
+
+const TCycleWay CycleWays[] = {
+    {"LoadBackground",
+     [](TForm1& form) {
+         form.LoadBackground();
+     }},
+    {"Start",
+     [](TForm1& form) {
+         form.Button1->Click();
+         form.TimerL->SetEnabled(false);
+     }},
+};
+
+class BackgroundCycle : public FieldView, public ::testing::WithParamInterface<TCycleWay> {};
+
+// Catches a picture skipped, repeated, scaled or wrapped early, in the playfield or its back
+// buffer, or the last game left showing.
+TEST_P(BackgroundCycle, ShowsTheFivePicturesInTurnInBothBuffers) {
+    ASSERT_EQ(S().PictureCounter, 1) << "start-up shows JPEG1";
     const char* cycle[] = {"JPEG2", "JPEG3", "JPEG4", "JPEG5", "JPEG1", "JPEG2"};
     for (int i = 0; i < 6; ++i) {
         DirtyEveryPixel();
-        Form().LoadBackground();
+        GetParam().Load(Form());
         EXPECT_EQ(S().PictureCounter, i + 2);
         const QImage expected = BackgroundTopLeft(cycle[i]);
-        const auto picture = [&](int x, int y) {
-            return expected.pixel(x, y);
-        };
-        EXPECT_EQ(FirstDifference(Field(), picture), std::nullopt) << "ImageL, " << cycle[i];
-        EXPECT_EQ(FirstDifference(Back(), picture), std::nullopt) << "ImageLB, " << cycle[i];
+        EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt) << "ImageL, " << cycle[i];
+        EXPECT_EQ(FirstDifference(Back(), expected), std::nullopt) << "ImageLB, " << cycle[i];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, BackgroundCycle, ::testing::ValuesIn(CycleWays),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct TStampCase {
     int Kind, X, Y;
@@ -78,6 +85,11 @@ struct TStampCase {
 
 void PrintTo(const TStampCase& c, std::ostream* os) {
     *os << "kind " << c.Kind << " at (" << c.X << ", " << c.Y << ")";
+}
+
+std::string StampName(const ::testing::TestParamInfo<TStampCase>& info) {
+    const TStampCase& c = info.param;
+    return "Kind" + std::to_string(c.Kind) + "At" + std::to_string(c.X) + "x" + std::to_string(c.Y);
 }
 
 class Stamping : public FieldView, public ::testing::WithParamInterface<TStampCase> {};
@@ -94,8 +106,8 @@ TEST_P(Stamping, PaintsExactlyTheNonBlackPixelsOfTheBlock) {
 
     const auto expected = [&](int x, int y) {
         const bool inside = x >= c.X && x < c.X + CellWidth && y >= c.Y && y < c.Y + CellHeight;
-        const QRgb p = inside ? Rgb(block.pixel(x - c.X, y - c.Y)) : qRgb(0, 0, 0);
-        return inside && p != qRgb(0, 0, 0) ? p : before.pixel(x, y);
+        const vcl::TColor p = inside ? ColorAt(block, x - c.X, y - c.Y) : vcl::clBlack;
+        return p != vcl::clBlack ? p : ColorAt(before, x, y);
     };
     EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt);
     EXPECT_EQ(Back(), BackgroundTopLeft("JPEG1")) << "the back buffer is only read";
@@ -104,7 +116,8 @@ TEST_P(Stamping, PaintsExactlyTheNonBlackPixelsOfTheBlock) {
 INSTANTIATE_TEST_SUITE_P(Blocks, Stamping,
                          ::testing::Values(TStampCase{1, 70, 330}, TStampCase{2, 0, 330},
                                            TStampCase{3, 175, 330}, TStampCase{4, 35, 0},
-                                           TStampCase{5, 140, 31}, TStampCase{2, 105, 157}));
+                                           TStampCase{5, 140, 31}, TStampCase{2, 105, 157}),
+                         StampName);
 
 // Catches a floor stamp losing its bottom rows or spilling above, or a ring's hole covered.
 TEST_F(FieldView, StampAtTheFloorCoversTheBottomRowsAndShowsTheRingsHole) {
@@ -135,6 +148,10 @@ void PrintTo(const TCell& c, std::ostream* os) {
     *os << "cell " << c.C << ", " << c.R;
 }
 
+std::string CellName(const ::testing::TestParamInfo<TCell>& info) {
+    return "Cell" + std::to_string(info.param.C) + "x" + std::to_string(info.param.R);
+}
+
 class Restoring : public FieldView, public ::testing::WithParamInterface<TCell> {};
 
 // Catches a restore of the wrong rectangle, a pixel too many or few, or from the wrong source.
@@ -148,14 +165,15 @@ TEST_P(Restoring, RepaintsExactlyItsCellFromTheBackBuffer) {
 
     const auto expected = [&](int x, int y) {
         const bool inside = x / CellWidth == cell.C && y / CellHeight == cell.R;
-        return inside ? Back().pixel(x, y) : before.pixel(x, y);
+        return ColorAt(inside ? Back() : before, x, y);
     };
     EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, Restoring,
                          ::testing::Values(TCell{0, 0}, TCell{5, 11}, TCell{2, 6}, TCell{3, 0},
-                                           TCell{0, 11}, TCell{5, 0}));
+                                           TCell{0, 11}, TCell{5, 0}),
+                         CellName);
 
 // Catches game-over text not red on white, blended, away from (11, 160) or beyond its box.
 TEST_F(FieldView, GameOverIsRedLettersOnAWhiteBoxAtItsPlace) {

@@ -49,7 +49,8 @@ TEST_P(WholeGame, PlaysToGameOverKeepingTheInvariants) {
     EXPECT_GT(pairs, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, ::testing::Values(1, 2, 1'700'000'000, 1'765'000'123));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, ::testing::Values(1, 2, 1'700'000'000, 1'765'000'123),
+                         [](const auto& info) { return "Second" + std::to_string(info.param); });
 
 } // namespace
 } // namespace zuka::test

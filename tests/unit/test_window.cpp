@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
 #include "support/pictures.h"
+#include "support/rules_fixture.h"
 #include "toolkit/fonts.h"
 
 namespace zuka::test {
@@ -21,9 +21,10 @@ const QImage& PictureOf(vcl::TImage& image) {
     return image.Picture().Bitmap().Image();
 }
 
-using Window = GameFixture;
+using Window = RulesFixture;
 
-// Catches a constructor that starts a game, the timer, a sprite or text beyond the pictures.
+// Catches a constructor that starts a game, the timer, a sprite, text beyond the pictures, or
+// gives the focus to the score box.
 TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
     EXPECT_EQ(S().GameState, gsIdle);
     for (int c = 0; c < ColumnCount; ++c) {
@@ -44,6 +45,7 @@ TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
     EXPECT_FALSE(Form().Image1L->Visible());
     EXPECT_FALSE(Form().Image2L->Visible());
     EXPECT_EQ(Form().EditL->Text(), "");
+    ShowActive();
     EXPECT_FALSE(Form().EditL->Focused());
 }
 
@@ -153,14 +155,16 @@ TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
     }
 }
 
-// Catches a wrong window caption, Start caption, position, colour, or font pixel size.
-TEST_F(Window, CaptionsPositionColourAndFonts) {
+// Catches a wrong window caption, Start caption, position, client size, colour, or font pixel
+// size.
+TEST_F(Window, CaptionsPositionSizeColourAndFonts) {
     EXPECT_EQ(Form().Caption(), "\uFF3A\uFF35\uFF2B\uFF21");
     EXPECT_EQ(Form().Button1->Caption(), "\u30B9\u30BF\u30FC\u30C8");
     EXPECT_EQ(Form().ClientWidget().frameGeometry().topLeft(), QPoint(192, 114));
-    EXPECT_EQ(Form().Color(), vcl::clBtnFace);
-    EXPECT_EQ(Form().ClientWidget().palette().color(QPalette::Window),
-              vcl::ToQColor(vcl::clBtnFace));
+    EXPECT_EQ(Form().ClientWidget().size(), QSize(378, 455));
+    // A point of the client area that no control covers shows the window's colour.
+    Form().Show();
+    EXPECT_EQ(ColorAt(Form().ClientWidget().grab().toImage(), 5, 5), vcl::clBtnFace);
 
     EXPECT_EQ(QFontInfo(Form().ClientWidget().font()).pixelSize(), 12);
     EXPECT_EQ(QFontInfo(Form().EditL->Widget().font()).pixelSize(), 16);
@@ -213,7 +217,7 @@ TEST_F(Window, PictureControlsStackInCreationOrderWithTheSpritesOnTop) {
     }
 
     // What the player sees: a sprite's pixel, not the field's, where it lies over the field.
-    PlacePair(70, 0, 1, 105, 0, 2);
+    PlacePair(EntryPair);
     Form().Show();
     const QImage shot = Form().ClientWidget().grab().toImage();
     const QPoint middle(Form().ImageL->Left() + 70 + 17, Form().ImageL->Top() + 15);
@@ -222,16 +226,17 @@ TEST_F(Window, PictureControlsStackInCreationOrderWithTheSpritesOnTop) {
 
 // Catches a handler left unbound: click, tick and keys must reach the game for real.
 TEST_F(Window, ClickTickAndKeysReachTheGame) {
-    Form().Show();
-    Form().ClientWidget().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form().ClientWidget()));
+    ShowActive();
 
     QTest::mouseClick(&Form().Button1->Widget(), Qt::LeftButton);
     EXPECT_EQ(S().GameState, gsFalling);
     EXPECT_TRUE(Form().EditL->Focused());
     EXPECT_TRUE(Form().TimerL->Enabled());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return S().Y1 > 0; })) << "no tick reached the game";
+    // The timer's own tick, given here instead of waiting 8 ms for it.
     Form().TimerL->SetEnabled(false);
+    const int y1 = S().Y1;
+    Form().TimerL->Tick();
+    EXPECT_EQ(S().Y1, y1 + 1) << "the timer's tick did not reach the game";
 
     const int x1 = S().X1;
     QTest::keyClick(&Form().EditL->Widget(), Qt::Key_Left);

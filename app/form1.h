@@ -101,7 +101,7 @@ private:
     [[nodiscard]] bool PumpEvents();
 
     std::unique_ptr<TFieldView> view_;
-    // Counts Starts, so that a drop interrupted by one can tell.
+    // Counts the games that Start has begun, so that a drop interrupted by one can tell.
     std::uint64_t gameNumber_{0};
 };
 

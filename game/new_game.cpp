@@ -12,9 +12,11 @@ constexpr int EntryX2 = 3 * CellWidth;
 } // namespace
 
 void TForm1::Button1Click(vcl::TObject* /*Sender*/) {
-    // A drop loop that this click interrupts sees the count change and stops.
-    ++gameNumber_;
     LoadBackground();
+    // The new game replaces the old one from here on: a drop loop that this click interrupts sees
+    // the count change and stops. A Start that fails before this point (a picture that cannot be
+    // loaded) leaves the old game as it was, and the drop goes on to its end.
+    ++gameNumber_;
     for (auto& column : State.Field) {
         for (int r = 0; r < RowCount; ++r) {
             column[r] = 0;

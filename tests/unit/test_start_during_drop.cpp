@@ -96,6 +96,28 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
     EXPECT_EQ(S().Kind2, kind2);
 }
 
+// Catches a Start that fails (a picture that cannot be loaded) stopping the drop it interrupts,
+// which left the pair half-dropped and the game busy, deaf to every tick and key.
+TEST_P(DuringDrop, AStartThatFailsLeavesTheDropToFinish) {
+    Prepare();
+    const int pictures = S().PictureCounter;
+    AtPump(GetParam().pump, [this] {
+        const PicturesGone gone;
+        ClickStart();
+    });
+    RunDrop();
+    vcl::Application->OnProcessMessages = nullptr;
+
+    ASSERT_EQ(ShownExceptions().size(), 1U);
+    EXPECT_NE(ShownExceptions()[0].find("JPEG"), std::string::npos) << ShownExceptions()[0];
+    EXPECT_EQ(Picture(S().Field), GetParam().after);
+    EXPECT_NE(S().GameState, gsBusy);
+    EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
+    EXPECT_EQ(S().PictureCounter, pictures);
+    EXPECT_EQ(S().Score, 40);
+    EXPECT_EQ(Form().EditL->Text(), "40");
+}
+
 // Catches ticks and keys that act while a drop is still running.
 TEST_P(DuringDrop, TicksAndKeysWaitForTheDrop) {
     Prepare();

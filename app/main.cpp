@@ -1,20 +1,10 @@
-// The program entry: starts the toolkit, creates the main window and runs until it closes.
-#include <iostream>
-
-#include "app/form1.h"
+// The program entry: starts the toolkit, names the desktop entry and runs the game until its
+// window closes.
+#include "app/entry.h"
 #include "toolkit/application.h"
-#include "toolkit/exception.h"
 
 int main(int argc, char** argv) {
     vcl::TApplication application(argc, argv);
-    try {
-        application.Initialize();
-        application.SetTitle("ＺＵＫＡ");
-        vcl::TApplication::SetDesktopFileName(ZUKA_APP_ID);
-        zuka::Form1 = &application.CreateForm<zuka::TForm1>();
-        application.Run();
-    } catch (const vcl::Exception& e) {
-        application.ShowException(e);
-    }
-    return 0;
+    vcl::TApplication::SetDesktopFileName(ZUKA_APP_ID);
+    return zuka::RunProgram(application);
 }

@@ -1,0 +1,21 @@
+#include "app/entry.h"
+
+#include "app/form1.h"
+#include "toolkit/application.h"
+#include "toolkit/exception.h"
+
+namespace zuka {
+
+int RunProgram(vcl::TApplication& application) {
+    try {
+        application.Initialize();
+        application.SetTitle("ＺＵＫＡ");
+        Form1 = &application.CreateForm<TForm1>();
+        application.Run();
+    } catch (const vcl::Exception& e) {
+        application.ShowException(e);
+    }
+    return 0;
+}
+
+} // namespace zuka

@@ -54,7 +54,7 @@ TForm1::TForm1() {
     LoadBackground();
     State.KindImage = {nullptr,      Image5.get(), Image6.get(),
                        Image7.get(), Image8.get(), Image9.get()};
-    for (int k = 1; k <= KindCountMax; ++k) {
+    for (int k = 1; k <= KindTotal; ++k) {
         State.KindImage[k]->Picture().Bitmap().LoadFromResourceName("Bitmap" + std::to_string(k));
     }
 }

@@ -15,7 +15,7 @@ void HardDrop(benchmark::State& state) {
     TCallTimer timer;
     for ([[maybe_unused]] auto _ : state) {
         w.SetWell({});
-        w.PlacePair(2 * CellWidth, 0, 1, 3 * CellWidth, 0, 2);
+        w.PlacePair(EntryX1, 0, 1, EntryX2, 0, 2);
         BenchWindow::ProcessEvents();
         const long long before = vcl::Application->ProcessMessagesCount();
         vcl::Word key = vcl::vk::Down;

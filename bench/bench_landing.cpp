@@ -18,7 +18,7 @@ void CostliestLanding(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         w.SetWell(well.Rows);
         w.S().Score = 0;
-        w.PlacePair(2 * CellWidth, 0, well.Kind1, 3 * CellWidth, 0, well.Kind2);
+        w.PlacePair(EntryX1, 0, well.Kind1, EntryX2, 0, well.Kind2);
         BenchWindow::ProcessEvents();
         timer.Start();
         w.Form().TimerLTimer(w.Form().TimerL.get());

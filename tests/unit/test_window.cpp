@@ -51,7 +51,7 @@ TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
 TEST_F(Window, KindImageHoldsTheFiveTemplatesWithTheirBlockPictures) {
     const vcl::TImage* templates[] = {Form().Image5.get(), Form().Image6.get(), Form().Image7.get(),
                                       Form().Image8.get(), Form().Image9.get()};
-    for (int k = 1; k <= KindCountMax; ++k) {
+    for (int k = 1; k <= KindTotal; ++k) {
         ASSERT_EQ(S().KindImage[k], templates[k - 1]) << "kind " << k;
         vcl::TBitmap expected;
         expected.LoadFromResourceName("Bitmap" + std::to_string(k));

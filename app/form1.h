@@ -18,7 +18,7 @@
 
 namespace zuka {
 
-// The window's outer frame on the original desktop; the client area is what lies inside it.
+// Where the window's outer frame stands on the screen, and the size of the client area inside it.
 constexpr int FormLeft = 192;
 constexpr int FormTop = 114;
 constexpr int FormClientWidth = 378;

@@ -8,12 +8,12 @@
 
 namespace vcl {
 
-// The face the window was laid out with; where it is not installed a Japanese gothic stands in.
+// The window's face; where it is not installed a Japanese gothic stands in.
 inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
 
 enum class TFontCharset { DEFAULT_CHARSET, SHIFTJIS_CHARSET };
 
-// Sizes in points are taken at 96 pixels per inch, the resolution the layout was made at.
+// Sizes in points are taken at 96 pixels per inch, the resolution the layout is made for.
 inline constexpr int PixelsPerInch = 96;
 
 class TFont {

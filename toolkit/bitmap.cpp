@@ -25,13 +25,6 @@ void TBitmap::LoadFromResourceName(std::string_view name) {
     Replaced(before);
 }
 
-void TBitmap::Assign(const QImage& image) {
-    const QRect before = image_.rect();
-    rows_ = {};
-    image_ = image.convertToFormat(QImage::Format_RGB32);
-    Replaced(before);
-}
-
 void TBitmap::Replaced(const QRect& before) {
     // A smaller picture leaves part of the old one on show unless that part repaints too.
     Changed(before.united(image_.rect()));

@@ -32,8 +32,6 @@ public:
     // Replaces the picture by the bitmap resource `name` of the executable (any case).
     // Throws EResNotFound or EInvalidGraphic.
     void LoadFromResourceName(std::string_view name);
-    // Replaces the picture by a copy of `image`.
-    void Assign(const QImage& image);
 
     TCanvas& Canvas() { return *canvas_; }
 

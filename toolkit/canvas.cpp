@@ -90,10 +90,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFont font = Font.ToQFont();
     const QFontMetrics metrics(font);
     QPainter painter(&target);
-    if (Brush.Style == TBrushStyle::bsSolid) {
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                         ToQColor(Brush.Color));
-    }
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                     ToQColor(Brush.Color));
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(x, y + metrics.ascent(), s);

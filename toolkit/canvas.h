@@ -32,8 +32,8 @@ public:
     void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
     // Draws `graphic` at its natural size with its top-left corner at (x, y), clipped.
     void Draw(int x, int y, const TGraphic& graphic);
-    // Writes `text` (UTF-8) in `Font` with its top-left at (x, y); a solid `Brush` fills the box
-    // of the text first.
+    // Writes `text` (UTF-8) in `Font` with its top-left at (x, y), on the box of the text filled
+    // with `Brush` first.
     void TextOut(int x, int y, const std::string& text);
 
     TFont Font;

@@ -11,15 +11,12 @@ namespace vcl {
 // The window's face; where it is not installed a Japanese gothic stands in.
 inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
 
-enum class TFontCharset { DEFAULT_CHARSET, SHIFTJIS_CHARSET };
-
 // Sizes in points are taken at 96 pixels per inch, the resolution the layout is made for.
 inline constexpr int PixelsPerInch = 96;
 
 class TFont {
 public:
     std::string Name{DefaultFontName};
-    TFontCharset Charset{TFontCharset::SHIFTJIS_CHARSET};
     TColor Color{clWindowText};
     // Character height in pixels.
     int Height{12};
@@ -30,11 +27,9 @@ public:
     [[nodiscard]] QFont ToQFont() const;
 };
 
-enum class TBrushStyle { bsSolid, bsClear };
-
+// A solid brush: it fills the box behind text.
 struct TBrush {
     TColor Color{clWhite};
-    TBrushStyle Style{TBrushStyle::bsSolid};
 };
 
 } // namespace vcl

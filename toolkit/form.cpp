@@ -88,10 +88,6 @@ void TForm::Show() {
     widget_->show();
 }
 
-void TForm::Close() {
-    widget_->close();
-}
-
 void TForm::AddWinControl(TWinControl& control) {
     winControls_.push_back(&control);
 }

@@ -44,7 +44,6 @@ public:
     TKeyEvent OnKeyUp;
 
     void Show();
-    void Close();
 
     [[nodiscard]] QWidget& ClientWidget() const { return *widget_; }
 

@@ -18,15 +18,10 @@ public:
     [[nodiscard]] int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
 
-    // Milliseconds until the next tick, or -1 while the timer is off.
-    [[nodiscard]] int RemainingTime() const { return timer_.remainingTime(); }
-
     TNotifyEvent OnTimer;
 
-    // Runs one tick now, as the timer would.
-    void Tick();
-
 private:
+    void Tick();
     void Update();
 
     QTimer timer_;

@@ -204,13 +204,15 @@ TEST(CanvasDrawJpeg, LargerPictureKeepsItsTopLeft) {
 }
 
 // A black bitmap with "GAME OVER!" written in red at (5, 7) with the canvas's brush.
-QImage WriteOnBlack(vcl::TBrushStyle style) {
+QImage WriteOnBlack() {
     vcl::TBitmap bitmap;
-    QImage black(260, 60, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    bitmap.Assign(black);
+    bitmap.SetSize(260, 60);
     vcl::TCanvas& canvas = bitmap.Canvas();
-    canvas.Brush.Style = style;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            canvas.SetPixels(x, y, vcl::clBlack);
+        }
+    }
     canvas.Font.Color = vcl::clRed;
     canvas.Font.SetSize(25);
     canvas.TextOut(5, 7, "GAME OVER!");
@@ -219,7 +221,7 @@ QImage WriteOnBlack(vcl::TBrushStyle style) {
 
 // Catches an unfilled or non-white text box, blended letters, or text off its top-left point.
 TEST(CanvasTextOut, SolidWhiteBrushFillsTheTextBoxUnderRedLetters) {
-    const QImage image = WriteOnBlack(vcl::TBrushStyle::bsSolid);
+    const QImage image = WriteOnBlack();
     const TRect box = BoundsOfAllBut(image, vcl::clBlack);
     EXPECT_EQ(box.Left, 5);
     EXPECT_EQ(box.Top, 7);
@@ -235,20 +237,6 @@ TEST(CanvasTextOut, SolidWhiteBrushFillsTheTextBoxUnderRedLetters) {
     }
     EXPECT_GT(red, 200);
     EXPECT_GT(white, red);
-}
-
-// Catches a clear brush that still paints the box: only the letters change the bitmap.
-TEST(CanvasTextOut, ClearBrushPaintsOnlyTheLetters) {
-    const QImage image = WriteOnBlack(vcl::TBrushStyle::bsClear);
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const TColor c = ColorAt(image, x, y);
-            ASSERT_TRUE(c == vcl::clRed || c == vcl::clBlack) << "pixel " << x << ", " << y;
-            red += c == vcl::clRed ? 1 : 0;
-        }
-    }
-    EXPECT_GT(red, 200);
 }
 
 // Catches point sizes taken at another resolution than 96 dpi or rounded the wrong way.
@@ -422,9 +410,9 @@ TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_.ClientWidget()));
     QCoreApplication::processEvents();
 
-    QImage blue(8, 8, QImage::Format_RGB32);
-    blue.fill(QColor(0, 0, 255));
-    ground_->Picture().Bitmap().Assign(blue);
+    vcl::TBitmap& bitmap = ground_->Picture().Bitmap();
+    bitmap.SetSize(8, 8);
+    Fill(bitmap.Canvas(), vcl::Rect(0, 0, 8, 8), vcl::RGB(0, 0, 255));
     QCoreApplication::processEvents();
 
     const QImage screen =

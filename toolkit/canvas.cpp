@@ -30,8 +30,8 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
-    QImage& target = owner_.Image();
-    const QImage& from = std::as_const(source.owner_).Image();
+    QImage& target = owner_.ImageToPaint();
+    const QImage& from = source.owner_.Image();
     if (destRect.Width() != sourceRect.Width() || destRect.Height() != sourceRect.Height()) {
         QPainter painter(&target);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -70,7 +70,7 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-    QImage& target = owner_.Image();
+    QImage& target = owner_.ImageToPaint();
     if (target.isNull() || graphic.Empty()) {
         return;
     }
@@ -82,7 +82,7 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    QImage& target = owner_.Image();
+    QImage& target = owner_.ImageToPaint();
     if (target.isNull()) {
         return;
     }

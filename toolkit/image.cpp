@@ -1,7 +1,6 @@
 #include "image.h"
 
 #include <QPainter>
-#include <utility>
 
 #include "form.h"
 
@@ -75,7 +74,7 @@ void TImage::Paint(QWidget& widget) {
     TBitmap& bitmap = picture_.Bitmap();
     // From here on the next change of the pixels asks for a repaint again.
     bitmap.ChangesShown();
-    const QImage& image = std::as_const(bitmap).Image();
+    const QImage& image = bitmap.Image();
     QPainter painter(&widget);
     if (!transparent_) {
         painter.drawImage(0, 0, image);

@@ -1,13 +1,16 @@
 // A push button; Space or a click on it runs OnClick.
 #pragma once
 
+#include <QPushButton>
 #include <string>
 
 #include "control.h"
 
 namespace vcl {
 
-class TButton : public TWinControl {
+class TForm;
+
+class TButton final : public QPushButton, public TWinControl {
 public:
     explicit TButton(TForm& parent);
 

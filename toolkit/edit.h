@@ -1,13 +1,16 @@
 // A single-line, editable text box.
 #pragma once
 
+#include <QLineEdit>
 #include <string>
 
 #include "control.h"
 
 namespace vcl {
 
-class TEdit : public TWinControl {
+class TForm;
+
+class TEdit final : public QLineEdit, public TWinControl {
 public:
     explicit TEdit(TForm& parent);
 

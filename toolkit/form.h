@@ -1,19 +1,17 @@
 // A top-level window that owns its controls and can preview every key before the focused
-// control sees it.
+// control sees it. Its controls are Qt children of ClientWidget, which deletes them with it; Qt
+// keeps them in creation order, which is also their tab order.
 #pragma once
 
 #include <QKeyEvent>
 #include <QWidget>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "font.h"
 #include "types.h"
 
 namespace vcl {
-
-class TWinControl;
 
 class TForm : public TObject {
 public:
@@ -45,11 +43,8 @@ public:
 
     void Show();
 
+    // The area inside the frame, where the controls lie; their Qt parent.
     [[nodiscard]] QWidget& ClientWidget() const { return *widget_; }
-
-    // Controls register here so that their tab order can be kept.
-    void AddWinControl(TWinControl& control);
-    void UpdateTabOrder();
 
     // Offers a key event that Qt is about to deliver to `receiver` to the form that receiver lies
     // on. The application calls it once per delivery, before Qt passes the key from widget to
@@ -61,7 +56,6 @@ private:
     bool DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifiers modifiers);
 
     std::unique_ptr<QWidget> widget_;
-    std::vector<TWinControl*> winControls_;
     TColor color_{};
 };
 

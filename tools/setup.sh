@@ -7,6 +7,8 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins
   libjpeg62-turbo-dev
+  # the artwork generator (tools/artgen) writes the desktop icons with libpng
+  libpng-dev
   fonts-ipafont-gothic
   libgtest-dev libbenchmark-dev libxcb1-dev
   xvfb xdotool x11-utils

@@ -14,6 +14,7 @@ class TButton final : public QPushButton, public TWinControl {
 public:
     explicit TButton(TForm& parent);
 
+    // Read back by the window's tests.
     [[nodiscard]] std::string Caption() const;
     void SetCaption(const std::string& caption);
 

@@ -43,6 +43,7 @@ private:
 class TWinControl : public TControl {
 public:
     void SetFocus() { Widget().setFocus(Qt::OtherFocusReason); }
+    // Read back by the tests: Start gives the score box the focus, and the end of a game Start.
     [[nodiscard]] bool Focused() const { return Widget().hasFocus(); }
 
 protected:

@@ -14,6 +14,7 @@ class TEdit final : public QLineEdit, public TWinControl {
 public:
     explicit TEdit(TForm& parent);
 
+    // Read back by the rules' tests, which check the score shown.
     [[nodiscard]] std::string Text() const;
     void SetText(const std::string& text);
 };

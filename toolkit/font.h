@@ -21,7 +21,6 @@ public:
     // Character height in pixels.
     int Height{12};
 
-    [[nodiscard]] int Size() const { return (Height * 72 + PixelsPerInch / 2) / PixelsPerInch; }
     void SetSize(int points) { Height = (points * PixelsPerInch + 36) / 72; }
 
     [[nodiscard]] QFont ToQFont() const;

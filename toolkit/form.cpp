@@ -69,7 +69,6 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetColor(TColor color) {
-    color_ = color;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     widget_->setPalette(palette);

@@ -20,6 +20,7 @@ public:
     TForm& operator=(const TForm&) = delete;
     ~TForm() override;
 
+    // Read back by the window's tests.
     [[nodiscard]] std::string Caption() const;
     void SetCaption(const std::string& caption);
 
@@ -27,10 +28,7 @@ public:
     void SetPosition(int left, int top);
     // Size of the area inside the frame, where the controls lie.
     void SetClientSize(int width, int height);
-    [[nodiscard]] int ClientWidth() const { return widget_->width(); }
-    [[nodiscard]] int ClientHeight() const { return widget_->height(); }
 
-    [[nodiscard]] TColor Color() const { return color_; }
     void SetColor(TColor color);
     // The font that controls without a font of their own use.
     void SetFont(const TFont& font);
@@ -56,7 +54,6 @@ private:
     bool DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifiers modifiers);
 
     std::unique_ptr<QWidget> widget_;
-    TColor color_{};
 };
 
 } // namespace vcl

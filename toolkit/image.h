@@ -22,7 +22,8 @@ public:
     // control's own size.
     TCanvas& Canvas();
 
-    // A transparent picture leaves out its black pixels when it is shown.
+    // A transparent picture leaves out its black pixels when it is shown. The getter is read back
+    // by the tests of a spawn.
     [[nodiscard]] bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 

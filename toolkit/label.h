@@ -14,6 +14,7 @@ class TLabel final : public QLabel, public TControl {
 public:
     explicit TLabel(TForm& parent);
 
+    // Read back by the window's tests.
     [[nodiscard]] std::string Caption() const;
     void SetCaption(const std::string& caption);
 };

@@ -11,10 +11,12 @@ class TTimer : public TObject {
 public:
     TTimer();
 
+    // Read back by the rules' tests: Start switches the timer on, and the end of a game off.
     [[nodiscard]] bool Enabled() const { return enabled_; }
     // Switching on a timer that is already on changes nothing, so it keeps its rhythm.
     void SetEnabled(bool enabled);
 
+    // Read back by the window's tests.
     [[nodiscard]] int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
 

@@ -246,7 +246,6 @@ TEST(CanvasFont, PointSizesAreTakenAt96PixelsPerInch) {
         vcl::TFont font;
         font.SetSize(s.points);
         EXPECT_EQ(font.Height, s.pixels) << s.points << " points";
-        EXPECT_EQ(font.Size(), s.points) << s.points << " points";
         EXPECT_EQ(font.ToQFont().pixelSize(), s.pixels) << s.points << " points";
     }
 }

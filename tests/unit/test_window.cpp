@@ -96,7 +96,7 @@ const TControlPlace Places[] = {
 
 // Catches a control placed, sized or shown other than the layout, or outside the client area.
 TEST_F(Window, EveryControlHasItsPlaceSizeAndVisibility) {
-    const QRect client(0, 0, Form().ClientWidth(), Form().ClientHeight());
+    const QRect client = Form().ClientWidget().rect();
     for (const TControlPlace& p : Places) {
         const vcl::TControl& control = p.Of(Form());
         EXPECT_EQ(control.Left(), p.Left) << p.Name;
@@ -130,7 +130,7 @@ const TLabelPlace Labels[] = {
 
 // Catches wrong captions (ordinary for ideographic spaces), cut-off labels, or tofu glyphs.
 TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
-    const QRect client(0, 0, Form().ClientWidth(), Form().ClientHeight());
+    const QRect client = Form().ClientWidget().rect();
     for (const TLabelPlace& p : Labels) {
         vcl::TLabel& label = p.Of(Form());
         EXPECT_EQ(label.Caption(), p.Caption) << p.Name;
@@ -158,7 +158,6 @@ TEST_F(Window, CaptionsPositionColourAndFonts) {
     EXPECT_EQ(Form().Caption(), "\uFF3A\uFF35\uFF2B\uFF21");
     EXPECT_EQ(Form().Button1->Caption(), "\u30B9\u30BF\u30FC\u30C8");
     EXPECT_EQ(Form().ClientWidget().frameGeometry().topLeft(), QPoint(192, 114));
-    EXPECT_EQ(Form().Color(), vcl::clBtnFace);
     EXPECT_EQ(Form().ClientWidget().palette().color(QPalette::Window),
               vcl::ToQColor(vcl::clBtnFace));
 

@@ -40,7 +40,6 @@ struct TRect {
 
     [[nodiscard]] constexpr int Width() const { return Right - Left; }
     [[nodiscard]] constexpr int Height() const { return Bottom - Top; }
-    friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 
 constexpr TRect Rect(int left, int top, int right, int bottom) {

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <array>
 #include <csetjmp>
 #include <cstddef>
 #include <stdexcept>
@@ -59,19 +60,20 @@ bool write(const PngWrite& w, const IndexedImage& image, const png_color* palett
 } // namespace
 
 std::vector<std::uint8_t> encodePng(const IndexedImage& image) {
-    std::vector<png_color> palette;
-    for (const PaletteColour& colour : kStandardPalette) {
-        palette.push_back({colour.red, colour.green, colour.blue});
+    std::array<png_color, kStandardPalette.size()> palette{};
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        palette[i] = {kStandardPalette[i].red, kStandardPalette[i].green, kStandardPalette[i].blue};
     }
     const auto width = static_cast<std::size_t>(image.width());
-    std::vector<std::uint8_t> indices(width * static_cast<std::size_t>(image.height()));
-    std::vector<png_bytep> rows;
+    const auto height = static_cast<std::size_t>(image.height());
+    std::vector<std::uint8_t> indices(width * height);
+    std::vector<png_bytep> rows(height);
     for (int y = 0; y < image.height(); ++y) {
         png_bytep row = indices.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < image.width(); ++x) {
             row[x] = indexOf(image.at(x, y));
         }
-        rows.push_back(row);
+        rows[static_cast<std::size_t>(y)] = row;
     }
 
     const PngWrite w;

@@ -11,7 +11,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 struct TImageLayout {
-    std::unique_ptr<vcl::TImage> TForm1::*member;
+    vcl::TImage* TForm1::*member;
     int left, top, width, height;
     bool visible;
 };
@@ -31,7 +31,7 @@ const TImageLayout ImageLayout[] = {
 };
 
 struct TLabelLayout {
-    std::unique_ptr<vcl::TLabel> TForm1::*member;
+    vcl::TLabel* TForm1::*member;
     int top;
     const char* caption;
 };
@@ -52,9 +52,8 @@ constexpr int LabelHeight = 12;
 TForm1::TForm1() {
     CreateControls();
     LoadBackground();
-    State.KindImage = {nullptr,      Image5.get(), Image6.get(),
-                       Image7.get(), Image8.get(), Image9.get()};
-    for (int k = 1; k <= KindCountMax; ++k) {
+    State.KindImage = {nullptr, Image5, Image6, Image7, Image8, Image9};
+    for (int k = 1; k <= KindTotal; ++k) {
         State.KindImage[k]->Picture().Bitmap().LoadFromResourceName("Bitmap" + std::to_string(k));
     }
 }
@@ -76,31 +75,31 @@ void TForm1::CreateControls() {
     };
 
     for (const TImageLayout& l : ImageLayout) {
-        auto& image = this->*l.member;
-        image = std::make_unique<vcl::TImage>(*this);
+        auto*& image = this->*l.member;
+        image = new vcl::TImage(*this);
         image->SetBounds(l.left, l.top, l.width, l.height);
         image->SetVisible(l.visible);
     }
     view_ = std::make_unique<TFieldView>(*ImageL, *ImageLB);
 
     for (const TLabelLayout& l : LabelLayout) {
-        auto& label = this->*l.member;
-        label = std::make_unique<vcl::TLabel>(*this);
+        auto*& label = this->*l.member;
+        label = new vcl::TLabel(*this);
         label->SetBounds(LabelLeft, l.top, LabelWidth, LabelHeight);
         label->SetCaption(l.caption);
     }
 
-    Button1 = std::make_unique<vcl::TButton>(*this);
+    // Start is made before the score box: the focus goes through the controls in the order they
+    // are made, so Start is the first tab stop and Tab goes on to the score box.
+    Button1 = new vcl::TButton(*this);
     Button1->SetBounds(32, 24, 75, 25);
     Button1->SetCaption("スタート");
-    Button1->SetTabOrder(0);
     Button1->OnClick = [this](vcl::TObject* s) {
         Button1Click(s);
     };
 
-    EditL = std::make_unique<vcl::TEdit>(*this);
+    EditL = new vcl::TEdit(*this);
     EditL->SetBounds(120, 24, 121, 24);
-    EditL->SetTabOrder(1);
     EditL->SetFont(vcl::TFont{.Height = 16});
 
     TimerL = std::make_unique<vcl::TTimer>();

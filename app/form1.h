@@ -18,7 +18,7 @@
 
 namespace zuka {
 
-// The window's outer frame on the original desktop; the client area is what lies inside it.
+// Where the window's outer frame stands on the screen, and the size of the client area inside it.
 constexpr int FormLeft = 192;
 constexpr int FormTop = 114;
 constexpr int FormClientWidth = 378;
@@ -40,22 +40,24 @@ public:
     TForm1& operator=(const TForm1&) = delete;
     ~TForm1() override;
 
-    std::unique_ptr<vcl::TImage> ImageL;
-    std::unique_ptr<vcl::TImage> Image1L;
-    std::unique_ptr<vcl::TImage> Image2L;
-    std::unique_ptr<vcl::TButton> Button1;
+    // The visual controls are Qt children of the window, which deletes them; these point at them.
+    // The timer is no widget, and the window holds it.
+    vcl::TImage* ImageL{};
+    vcl::TImage* Image1L{};
+    vcl::TImage* Image2L{};
+    vcl::TButton* Button1{};
     std::unique_ptr<vcl::TTimer> TimerL;
-    std::unique_ptr<vcl::TImage> ImageLB;
-    std::unique_ptr<vcl::TEdit> EditL;
-    std::unique_ptr<vcl::TImage> Image5;
-    std::unique_ptr<vcl::TImage> Image6;
-    std::unique_ptr<vcl::TImage> Image7;
-    std::unique_ptr<vcl::TImage> Image8;
-    std::unique_ptr<vcl::TImage> Image9;
-    std::unique_ptr<vcl::TLabel> Label1;
-    std::unique_ptr<vcl::TLabel> Label2;
-    std::unique_ptr<vcl::TLabel> Label3;
-    std::unique_ptr<vcl::TLabel> Label4;
+    vcl::TImage* ImageLB{};
+    vcl::TEdit* EditL{};
+    vcl::TImage* Image5{};
+    vcl::TImage* Image6{};
+    vcl::TImage* Image7{};
+    vcl::TImage* Image8{};
+    vcl::TImage* Image9{};
+    vcl::TLabel* Label1{};
+    vcl::TLabel* Label2{};
+    vcl::TLabel* Label3{};
+    vcl::TLabel* Label4{};
 
     void Button1Click(vcl::TObject* Sender);
     void TimerLTimer(vcl::TObject* Sender);

@@ -12,7 +12,6 @@ namespace zuka::bench {
 
 namespace {
 
-constexpr int BackgroundCount = 5;
 const vcl::TRect Whole = vcl::Rect(0, 0, FieldWidth, FieldHeight);
 
 // Each iteration takes the next picture of the cycle, as successive games do.

@@ -15,7 +15,7 @@ void HardDrop(benchmark::State& state) {
     TCallTimer timer;
     for ([[maybe_unused]] auto _ : state) {
         w.SetWell({});
-        w.PlacePair({.X1 = 2 * CellWidth, .Y1 = 0, .X2 = 3 * CellWidth, .Y2 = 0});
+        w.PlacePair({.X1 = EntryX1, .Y1 = 0, .X2 = EntryX2, .Y2 = 0});
         BenchWindow::ProcessEvents();
         const long long before = vcl::Application->ProcessMessagesCount();
         vcl::Word key = vcl::vk::Down;

@@ -18,10 +18,10 @@ void CostliestLanding(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         w.SetWell(well.Rows);
         w.S().Score = 0;
-        w.PlacePair({.X1 = 2 * CellWidth,
+        w.PlacePair({.X1 = EntryX1,
                      .Y1 = 0,
                      .Kind1 = well.Kind1,
-                     .X2 = 3 * CellWidth,
+                     .X2 = EntryX2,
                      .Y2 = 0,
                      .Kind2 = well.Kind2});
         BenchWindow::ProcessEvents();

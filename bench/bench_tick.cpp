@@ -8,8 +8,6 @@ namespace zuka::bench {
 
 namespace {
 
-constexpr int EntryX1 = 2 * CellWidth;
-constexpr int EntryX2 = 3 * CellWidth;
 // The pair is lifted back to the top before it could land, so every tick is a free-fall tick.
 constexpr int LowestY = BottomY - CellHeight;
 

@@ -20,7 +20,7 @@ int NonBlackPixels(vcl::TCanvas& canvas) {
 // The block picture that writes the most pixels: the dearest stamp.
 int FullestKind(TPlayState& s) {
     int best = 1;
-    for (int k = 2; k <= KindCountMax; ++k) {
+    for (int k = 2; k <= KindTotal; ++k) {
         if (NonBlackPixels(s.KindImage[k]->Canvas()) >
             NonBlackPixels(s.KindImage[best]->Canvas())) {
             best = k;

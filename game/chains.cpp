@@ -1,19 +1,11 @@
 // Clearing and chains: what one landing clears, the fall of the blocks above, the score, and
 // the next pair or the end of the game.
-#include <stdexcept>
 #include <string>
 
 #include "app/form1.h"
 #include "game/score.h"
 
 namespace zuka {
-
-namespace {
-// The cell where block 1 of every pair enters; a block left there ends the game.
-constexpr int EntryColumn = 2;
-// Collapse fills rows 11 up to this one; rows 0 and 1 are never filled.
-constexpr int TopTargetRow = 2;
-} // namespace
 
 bool TForm1::ClearGroup(int seed) {
     const int kind = State.Seeds.Kinds[seed];
@@ -75,6 +67,8 @@ void TForm1::ResolveLanding() {
 }
 
 void TForm1::Collapse() {
+    // Each target cell is filled at most once a pass, so the seeds always have room.
+    static_assert((RowCount - TopTargetRow) * ColumnCount <= SeedCapacity);
     State.SeedCount = 0;
     for (int target = RowCount - 1; target >= TopTargetRow; --target) {
         for (int c = 0; c < ColumnCount; ++c) {
@@ -94,10 +88,6 @@ void TForm1::Collapse() {
             view_->RestoreCell(c, from);
             // The target cell is not restored first: the stamp goes over what it showed.
             view_->StampBlock(State.KindImage[kind]->Canvas(), c * CellWidth, target * CellHeight);
-            // Each target cell is filled at most once a pass, so SeedCapacity always suffices.
-            if (State.SeedCount >= SeedCapacity) {
-                throw std::logic_error("collapse moved more blocks than there are target cells");
-            }
             State.Seeds.Kinds[State.SeedCount] = kind;
             State.Seeds.Xs[State.SeedCount] = c * CellWidth;
             State.Seeds.Ys[State.SeedCount] = target * CellHeight;

@@ -3,10 +3,6 @@
 
 namespace zuka {
 
-namespace {
-constexpr int PumpEvery = 4;
-} // namespace
-
 void TForm1::StepBlock(TBlock block) {
     const TBlockRef b = Block(block);
     if (b.Y < BottomY && State.Field[b.X / CellWidth][b.Y / CellHeight + 1] == 0) {

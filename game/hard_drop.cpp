@@ -5,10 +5,6 @@
 
 namespace zuka {
 
-namespace {
-constexpr int PumpEvery = 4;
-} // namespace
-
 void TForm1::FormKeyUp(vcl::TObject* /*Sender*/, vcl::Word& Key, vcl::TShiftState /*Shift*/) {
     if (State.GameState != gsFalling || (Key != vcl::vk::Down && Key != vcl::vk::Numpad2)) {
         return;

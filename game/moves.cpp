@@ -78,7 +78,8 @@ void TForm1::RotatePair() {
         turn(isFree((s.X2 - CellWidth) / CellWidth, (s.Y2 - CellHeight) / CellHeight),
              TBlock::Block2, -CellWidth, -CellHeight);
     } else if (vertical && s.X1 == RightmostX && s.Y1 > s.Y2) {
-        // Only the cell one row below the lower block's row is tested, as the turn always has.
+        // Only the cell one row below the lower block's row is tested, not the one the moved block
+        // comes to lie in.
         turn(isFree((s.X1 - CellWidth) / CellWidth, (s.Y1 + CellHeight) / CellHeight),
              TBlock::Block2, -CellWidth, CellHeight);
     } else if (vertical && s.X2 == RightmostX && s.Y2 > s.Y1) {

@@ -5,12 +5,6 @@
 
 namespace zuka {
 
-namespace {
-// Where the two blocks of every pair enter the well: columns 2 and 3 of row 0.
-constexpr int EntryX1 = 2 * CellWidth;
-constexpr int EntryX2 = 3 * CellWidth;
-} // namespace
-
 void TForm1::Button1Click(vcl::TObject* /*Sender*/) {
     LoadBackground();
     // The new game replaces the old one from here on: a drop loop that this click interrupts sees
@@ -36,7 +30,7 @@ void TForm1::SpawnPair() {
     const auto enter = [this](TBlock block, int x) {
         const TBlockRef b = Block(block);
         b.Sprite.SetTransparent(true);
-        const auto r = static_cast<int>(State.Random() % KindCountMax);
+        const auto r = static_cast<int>(State.Random() % KindTotal);
         b.Sprite.Picture().Bitmap().LoadFromResourceName("Bitmap" + std::to_string(r + 1));
         b.Kind = r + 1;
         b.X = x;

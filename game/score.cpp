@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "game/state.h"
+
 namespace zuka {
 
 std::int32_t ScoreAfterClear(std::int32_t score, std::int32_t cleared) {

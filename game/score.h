@@ -5,9 +5,6 @@
 
 namespace zuka {
 
-// Groups vanish from this size on.
-constexpr std::int32_t ClearSize = 4;
-
 // `score` plus 4 + 2^(cleared - 4), for cleared >= 4; stays at the largest 32-bit score instead
 // of wrapping when the sum would pass it.
 [[nodiscard]] std::int32_t ScoreAfterClear(std::int32_t score, std::int32_t cleared);

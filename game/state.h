@@ -22,9 +22,24 @@ constexpr int RowCount = 12;
 constexpr int FloorRow = 12;
 // The top edge of a block lying in row 11, on the floor.
 constexpr int BottomY = (RowCount - 1) * CellHeight;
-// One collapse moves at most one block into each cell of target rows 11 to 2: 10 rows of 6.
-constexpr int SeedCapacity = 10 * ColumnCount;
-constexpr int KindCountMax = 5;
+// The number of kinds of block, 1 to 5.
+constexpr int KindTotal = 5;
+
+// Where the two blocks of every pair enter the well, in row 0: block 1 in this column, block 2
+// in the next. A block left in block 1's entry cell after a landing ends the game.
+constexpr int EntryColumn = 2;
+constexpr int EntryX1 = EntryColumn * CellWidth;
+constexpr int EntryX2 = (EntryColumn + 1) * CellWidth;
+
+// The drop loops run the event pump before every step from a Y that is a multiple of this.
+constexpr int PumpEvery = 4;
+
+// Groups of this many blocks or more vanish.
+constexpr int ClearSize = 4;
+// A collapse fills target rows 11 up to this one; rows 0 and 1 are never filled.
+constexpr int TopTargetRow = 2;
+// One collapse moves at most one block into each cell of its target rows.
+constexpr int SeedCapacity = (RowCount - TopTargetRow) * ColumnCount;
 
 constexpr int FieldWidth = ColumnCount * CellWidth;
 constexpr int FieldHeight = RowCount * CellHeight;
@@ -74,11 +89,11 @@ struct TPlayState {
     // How many backgrounds have been loaded; the next one is JPEG(n mod 5 + 1).
     std::int32_t PictureCounter{};
     // The template picture of each kind, 1 to 5; entry 0 is unused.
-    std::array<vcl::TImage*, KindCountMax + 1> KindImage{};
+    std::array<vcl::TImage*, KindTotal + 1> KindImage{};
 
     // Working storage of one resolution; it means nothing between resolutions.
     TMarks Marks{};
-    std::array<std::int32_t, KindCountMax + 1> KindCount{};
+    std::array<std::int32_t, KindTotal + 1> KindCount{};
     std::int32_t ClearedTotal{};
     TSeeds Seeds{};
     std::int32_t SeedCount{};

@@ -35,7 +35,6 @@ public:
         }
         return ref;
     }
-    [[nodiscard]] TForm* MainForm() const { return mainForm_; }
 
     // Shows the main window and runs the message loop until it closes.
     void Run();
@@ -55,7 +54,7 @@ public:
     // window's app id from it, and with it the game's name and icon. Call before Run.
     static void SetDesktopFileName(const std::string& id);
 
-    [[nodiscard]] std::string Title() const { return title_; }
+    // The title of the exception display's message box.
     void SetTitle(const std::string& title) { title_ = title; }
 
 private:

@@ -16,19 +16,10 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 void TBitmap::LoadFromResourceName(std::string_view name) {
-    const TResourceStream stream(name, RT_BITMAP);
-    const QByteArray& data = stream.Data();
+    TResourceStream stream(name, RT_BITMAP);
     const QRect before = image_.rect();
     rows_ = {};
-    image_ = ReadDib(
-        std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size()))), name);
-    Replaced(before);
-}
-
-void TBitmap::Assign(const QImage& image) {
-    const QRect before = image_.rect();
-    rows_ = {};
-    image_ = image.convertToFormat(QImage::Format_RGB32);
+    image_ = ReadDib(stream.ReadRest(), name);
     Replaced(before);
 }
 

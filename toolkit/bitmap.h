@@ -20,9 +20,10 @@ public:
     TBitmap();
 
     [[nodiscard]] const QImage& Image() const override { return image_; }
-    // Whoever takes the picture to change it may replace or share it: the canvas looks its rows
-    // up again afterwards.
-    QImage& Image() {
+    // The picture, for a painter to change. It forgets the pixel rows that the canvas has looked
+    // up, since painting gives a picture that shares its pixels a copy of its own; the canvas
+    // looks them up again at its next pixel.
+    QImage& ImageToPaint() {
         rows_ = {};
         return image_;
     }
@@ -32,8 +33,6 @@ public:
     // Replaces the picture by the bitmap resource `name` of the executable (any case).
     // Throws EResNotFound or EInvalidGraphic.
     void LoadFromResourceName(std::string_view name);
-    // Replaces the picture by a copy of `image`.
-    void Assign(const QImage& image);
 
     TCanvas& Canvas() { return *canvas_; }
 

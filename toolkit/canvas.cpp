@@ -2,8 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
-#include <cstring>
 
 #include "bitmap.h"
 #include "graphic.h"
@@ -30,47 +28,23 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
-    QImage& target = owner_.Image();
-    const QImage& from = std::as_const(source.owner_).Image();
-    if (destRect.Width() != sourceRect.Width() || destRect.Height() != sourceRect.Height()) {
-        QPainter painter(&target);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(
-            QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()), from,
-            QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
-        owner_.Changed(QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()));
+    // Qt's painter, not a copy of our own: a row-by-row memcpy is about 0.3 us a cell faster
+    // (bench/bench_copy_rect.cpp), some 60 us in the costliest landing, under 1 % of a tick.
+    QImage& target = owner_.ImageToPaint();
+    if (target.isNull()) {
         return;
     }
-    // Equal sizes: a row-by-row copy of the part that lies inside both bitmaps.
-    int sx = sourceRect.Left;
-    int sy = sourceRect.Top;
-    int dx = destRect.Left;
-    int dy = destRect.Top;
-    int w = destRect.Width();
-    int h = destRect.Height();
-    const auto clipStart = [&](int& s, int& d, int& extent) {
-        const int skip = std::max({0, -s, -d});
-        s += skip;
-        d += skip;
-        extent -= skip;
-    };
-    clipStart(sx, dx, w);
-    clipStart(sy, dy, h);
-    w = std::min({w, from.width() - sx, target.width() - dx});
-    h = std::min({h, from.height() - sy, target.height() - dy});
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    for (int row = 0; row < h; ++row) {
-        std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(dy + row)) + dx,
-                    reinterpret_cast<const QRgb*>(from.constScanLine(sy + row)) + sx,
-                    static_cast<std::size_t>(w) * sizeof(QRgb));
-    }
-    owner_.Changed(QRect(dx, dy, w, h));
+    const QRect from(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
+    const QPoint to(destRect.Left, destRect.Top);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to, source.owner_.Image(), from);
+    painter.end();
+    owner_.Changed(QRect(to, from.size()).intersected(target.rect()));
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-    QImage& target = owner_.Image();
+    QImage& target = owner_.ImageToPaint();
     if (target.isNull() || graphic.Empty()) {
         return;
     }
@@ -82,7 +56,7 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    QImage& target = owner_.Image();
+    QImage& target = owner_.ImageToPaint();
     if (target.isNull()) {
         return;
     }
@@ -90,10 +64,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFont font = Font.ToQFont();
     const QFontMetrics metrics(font);
     QPainter painter(&target);
-    if (Brush.Style == TBrushStyle::bsSolid) {
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                         ToQColor(Brush.Color));
-    }
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                     ToQColor(Brush.Color));
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(x, y + metrics.ascent(), s);

@@ -27,13 +27,13 @@ public:
     // A write outside the bitmap, or of a value that is no colour, does nothing.
     void SetPixels(int x, int y, TColor color);
 
-    // Copies `sourceRect` of `source` onto `destRect` of this canvas, one to one when the two
-    // rectangles have the same size (stretched otherwise); clipped to both bitmaps.
+    // Copies `sourceRect` of `source` one to one onto `destRect` of this canvas, a rectangle of
+    // the same size; clipped to both bitmaps.
     void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
     // Draws `graphic` at its natural size with its top-left corner at (x, y), clipped.
     void Draw(int x, int y, const TGraphic& graphic);
-    // Writes `text` (UTF-8) in `Font` with its top-left at (x, y); a solid `Brush` fills the box
-    // of the text first.
+    // Writes `text` (UTF-8) in `Font` with its top-left at (x, y), on the box of the text filled
+    // with `Brush` first.
     void TextOut(int x, int y, const std::string& text);
 
     TFont Font;

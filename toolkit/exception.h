@@ -2,14 +2,12 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 namespace vcl {
 
 class Exception : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-    [[nodiscard]] std::string Message() const { return what(); }
 };
 
 // A named resource is not in the executable.

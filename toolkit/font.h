@@ -8,33 +8,27 @@
 
 namespace vcl {
 
-// The face the window was laid out with; where it is not installed a Japanese gothic stands in.
+// The window's face; where it is not installed a Japanese gothic stands in.
 inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
 
-enum class TFontCharset { DEFAULT_CHARSET, SHIFTJIS_CHARSET };
-
-// Sizes in points are taken at 96 pixels per inch, the resolution the layout was made at.
+// Sizes in points are taken at 96 pixels per inch, the resolution the layout is made for.
 inline constexpr int PixelsPerInch = 96;
 
 class TFont {
 public:
     std::string Name{DefaultFontName};
-    TFontCharset Charset{TFontCharset::SHIFTJIS_CHARSET};
     TColor Color{clWindowText};
     // Character height in pixels.
     int Height{12};
 
-    [[nodiscard]] int Size() const { return (Height * 72 + PixelsPerInch / 2) / PixelsPerInch; }
     void SetSize(int points) { Height = (points * PixelsPerInch + 36) / 72; }
 
     [[nodiscard]] QFont ToQFont() const;
 };
 
-enum class TBrushStyle { bsSolid, bsClear };
-
+// A solid brush: it fills the box behind text.
 struct TBrush {
     TColor Color{clWhite};
-    TBrushStyle Style{TBrushStyle::bsSolid};
 };
 
 } // namespace vcl

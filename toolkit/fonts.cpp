@@ -7,7 +7,7 @@
 namespace vcl {
 
 QStringList JapaneseGothicFaces() {
-    // IPAPGothic is proportional like the original face; the others are common CJK faces.
+    // IPAPGothic is proportional, as the window's face is; the others are common CJK faces.
     return {"IPAPGothic",         "IPAGothic",  "Noto Sans CJK JP", "Noto Sans JP",
             "Source Han Sans JP", "VL PGothic", "TakaoPGothic",     "Droid Sans Fallback"};
 }

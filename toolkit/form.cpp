@@ -1,10 +1,9 @@
 #include "form.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "application.h"
 #include "canvas.h"
-#include "control.h"
 #include "key_codes.h"
 
 namespace vcl {
@@ -70,7 +69,6 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetColor(TColor color) {
-    color_ = color;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     widget_->setPalette(palette);
@@ -86,26 +84,6 @@ void TForm::SetFont(const TFont& font) {
 
 void TForm::Show() {
     widget_->show();
-}
-
-void TForm::Close() {
-    widget_->close();
-}
-
-void TForm::AddWinControl(TWinControl& control) {
-    winControls_.push_back(&control);
-}
-
-void TForm::UpdateTabOrder() {
-    std::vector<TWinControl*> ordered;
-    std::copy_if(winControls_.begin(), winControls_.end(), std::back_inserter(ordered),
-                 [](const TWinControl* c) { return c->TabOrder() >= 0; });
-    std::stable_sort(
-        ordered.begin(), ordered.end(),
-        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (std::size_t i = 1; i < ordered.size(); ++i) {
-        QWidget::setTabOrder(&ordered[i - 1]->Widget(), &ordered[i]->Widget());
-    }
 }
 
 bool TForm::DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifiers modifiers) {

@@ -1,19 +1,17 @@
 // A top-level window that owns its controls and can preview every key before the focused
-// control sees it.
+// control sees it. Its controls are Qt children of ClientWidget, which deletes them with it; Qt
+// keeps them in creation order, which is also their tab order.
 #pragma once
 
 #include <QKeyEvent>
 #include <QWidget>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "font.h"
 #include "types.h"
 
 namespace vcl {
-
-class TWinControl;
 
 class TForm : public TObject {
 public:
@@ -22,6 +20,7 @@ public:
     TForm& operator=(const TForm&) = delete;
     ~TForm() override;
 
+    // Read back by the window's tests.
     [[nodiscard]] std::string Caption() const;
     void SetCaption(const std::string& caption);
 
@@ -29,10 +28,7 @@ public:
     void SetPosition(int left, int top);
     // Size of the area inside the frame, where the controls lie.
     void SetClientSize(int width, int height);
-    [[nodiscard]] int ClientWidth() const { return widget_->width(); }
-    [[nodiscard]] int ClientHeight() const { return widget_->height(); }
 
-    [[nodiscard]] TColor Color() const { return color_; }
     void SetColor(TColor color);
     // The font that controls without a font of their own use.
     void SetFont(const TFont& font);
@@ -44,13 +40,9 @@ public:
     TKeyEvent OnKeyUp;
 
     void Show();
-    void Close();
 
+    // The area inside the frame, where the controls lie; their Qt parent.
     [[nodiscard]] QWidget& ClientWidget() const { return *widget_; }
-
-    // Controls register here so that their tab order can be kept.
-    void AddWinControl(TWinControl& control);
-    void UpdateTabOrder();
 
     // Offers a key event that Qt is about to deliver to `receiver` to the form that receiver lies
     // on. The application calls it once per delivery, before Qt passes the key from widget to
@@ -62,8 +54,6 @@ private:
     bool DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifiers modifiers);
 
     std::unique_ptr<QWidget> widget_;
-    std::vector<TWinControl*> winControls_;
-    TColor color_{};
 };
 
 } // namespace vcl

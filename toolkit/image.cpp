@@ -1,22 +1,10 @@
 #include "image.h"
 
 #include <QPainter>
-#include <utility>
 
 #include "form.h"
 
 namespace vcl {
-
-class TImage::View : public QWidget {
-public:
-    View(TImage& owner, QWidget& parent) : QWidget(&parent), owner_(owner) {}
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override { owner_.Paint(*this); }
-
-private:
-    TImage& owner_;
-};
 
 namespace {
 
@@ -36,7 +24,8 @@ QImage SeeThroughBlack(const QImage& picture) {
 
 } // namespace
 
-TImage::TImage(TForm& parent) : TControl(std::make_unique<View>(*this, parent.ClientWidget())) {
+TImage::TImage(TForm& parent)
+    : QWidget(&parent.ClientWidget()), TControl(static_cast<QWidget&>(*this)) {
     picture_.OnChange = [this](const QRect& area) {
         PictureChanged(area);
     };
@@ -53,7 +42,7 @@ TCanvas& TImage::Canvas() {
 void TImage::SetTransparent(bool transparent) {
     if (transparent != transparent_) {
         transparent_ = transparent;
-        PictureChanged(Widget().rect());
+        PictureChanged(rect());
     }
 }
 
@@ -63,11 +52,11 @@ void TImage::PictureChanged(const QRect& area) {
         // The whole box, not just the new part, so that a later change inside the box that
         // none of the earlier parts covered is painted too.
         repaintPending_ |= area;
-        Widget().update(repaintPending_);
+        update(repaintPending_);
     }
 }
 
-void TImage::Paint(QWidget& widget) {
+void TImage::paintEvent(QPaintEvent* /*event*/) {
     repaintPending_ = QRect();
     if (!picture_.HasGraphic()) {
         return;
@@ -75,8 +64,8 @@ void TImage::Paint(QWidget& widget) {
     TBitmap& bitmap = picture_.Bitmap();
     // From here on the next change of the pixels asks for a repaint again.
     bitmap.ChangesShown();
-    const QImage& image = std::as_const(bitmap).Image();
-    QPainter painter(&widget);
+    const QImage& image = bitmap.Image();
+    QPainter painter(this);
     if (!transparent_) {
         painter.drawImage(0, 0, image);
         return;

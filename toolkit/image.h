@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QWidget>
 
 #include "canvas.h"
 #include "control.h"
@@ -12,7 +13,7 @@ namespace vcl {
 
 class TForm;
 
-class TImage : public TControl {
+class TImage final : public QWidget, public TControl {
 public:
     explicit TImage(TForm& parent);
 
@@ -21,16 +22,16 @@ public:
     // control's own size.
     TCanvas& Canvas();
 
-    // A transparent picture leaves out its black pixels when it is shown.
+    // A transparent picture leaves out its black pixels when it is shown. The getter is read back
+    // by the tests of a spawn.
     [[nodiscard]] bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
-private:
-    class View;
-    friend class View;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
+private:
     void PictureChanged(const QRect& area);
-    void Paint(QWidget& widget);
 
     TPicture picture_;
     bool transparent_{false};

@@ -1,5 +1,6 @@
 #include "jpeg_decoder.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -63,6 +64,15 @@ struct Decompressor {
     ~Decompressor() { jpeg_destroy_decompress(&info); }
 };
 
+// The canvas reads and writes a Format_RGB32 pixel as one native 32-bit word 0xffRRGGBB. In
+// memory that is blue, green, red, 0xFF on a little-endian machine and 0xFF, red, green, blue on a
+// big-endian one; libjpeg-turbo writes either order straight into the picture's rows, with 0xFF
+// in the alpha byte.
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "Format_RGB32 has a byte order only on little- and big-endian machines");
+constexpr J_COLOR_SPACE Rgb32Order =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
 enum class Outcome { Decoded, LibraryError, TooLarge };
 
 // No object with a destructor may be created in this function after setjmp: longjmp skips them.
@@ -79,8 +89,7 @@ Outcome Decode(Decompressor& d, std::span<const std::byte> bytes, QImage& image)
     if (static_cast<long long>(d.info.image_width) * d.info.image_height > MaxJpegPixels) {
         return Outcome::TooLarge;
     }
-    // libjpeg-turbo writes straight into Qt's 32-bit layout: blue, green, red, then 0xFF.
-    d.info.out_color_space = JCS_EXT_BGRA;
+    d.info.out_color_space = Rgb32Order;
     jpeg_start_decompress(&d.info);
     image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                    QImage::Format_RGB32);

@@ -5,8 +5,7 @@
 namespace vcl {
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
-    const std::vector<std::byte> bytes = stream.ReadRest();
-    image_ = DecodeJpeg(bytes, stream.Name());
+    image_ = DecodeJpeg(stream.ReadRest(), stream.Name());
 }
 
 } // namespace vcl

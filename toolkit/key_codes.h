@@ -8,15 +8,9 @@
 
 namespace vcl {
 
+// The codes that the game's key handlers and their tests name.
 namespace vk {
-inline constexpr Word Back = 8;
-inline constexpr Word Tab = 9;
-inline constexpr Word Clear = 12;
 inline constexpr Word Return = 13;
-inline constexpr Word Shift = 16;
-inline constexpr Word Control = 17;
-inline constexpr Word Menu = 18;
-inline constexpr Word Escape = 27;
 inline constexpr Word Space = 32;
 inline constexpr Word Left = 37;
 inline constexpr Word Up = 38;

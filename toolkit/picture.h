@@ -14,7 +14,6 @@ public:
     // The bitmap; an empty one (0 x 0) is made when the picture holds none yet.
     TBitmap& Bitmap();
     [[nodiscard]] bool HasGraphic() const { return bitmap_ != nullptr && !bitmap_->Empty(); }
-    [[nodiscard]] const TBitmap* Graphic() const { return bitmap_.get(); }
 
     // Called whenever the bitmap changes, with the part that changed.
     std::function<void(const QRect&)> OnChange;

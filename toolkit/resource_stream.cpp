@@ -3,7 +3,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "exception.h"
 
@@ -25,6 +24,16 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
+QByteArray ReadResource(std::string_view name, std::string_view type) {
+    const std::string path = ResourcePath(name, type);
+    QFile file(QString::fromStdString(path));
+    if (path.empty() || !file.open(QIODevice::ReadOnly)) {
+        throw EResNotFound("resource " + std::string(name) + " of type " + std::string(type) +
+                           " not found");
+    }
+    return file.readAll();
+}
+
 } // namespace
 
 std::string ResourcePath(std::string_view name, std::string_view type) {
@@ -36,26 +45,6 @@ std::string ResourcePath(std::string_view name, std::string_view type) {
 }
 
 TResourceStream::TResourceStream(std::string_view name, std::string_view type)
-    : name_(name), type_(type) {
-    const std::string path = ResourcePath(name, type);
-    QFile file(QString::fromStdString(path));
-    if (path.empty() || !file.open(QIODevice::ReadOnly)) {
-        throw EResNotFound("resource " + name_ + " of type " + type_ + " not found");
-    }
-    data_ = file.readAll();
-}
-
-std::size_t TResourceStream::Read(void* buffer, std::size_t count) {
-    const std::size_t n = std::min(count, Size() - position_);
-    if (n > 0) {
-        std::memcpy(buffer, data_.constData() + position_, n);
-    }
-    position_ += n;
-    return n;
-}
-
-std::string TResourceStream::Name() const {
-    return type_ + " resource " + name_;
-}
+    : TStream(ReadResource(name, type), std::string(type) + " resource " + std::string(name)) {}
 
 } // namespace vcl

@@ -1,26 +1,23 @@
 #include "stream.h"
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace vcl {
 
-std::vector<std::byte> TStream::ReadRest() {
-    std::vector<std::byte> bytes(Size() - std::min(Position(), Size()));
-    bytes.resize(Read(bytes.data(), bytes.size()));
-    return bytes;
+TStream::TStream(QByteArray bytes, std::string name)
+    : bytes_(std::move(bytes)), name_(std::move(name)) {}
+
+std::span<const std::byte> TStream::ReadRest() {
+    const std::span<const std::byte> rest =
+        std::as_bytes(std::span(bytes_.constData(), static_cast<std::size_t>(bytes_.size())))
+            .subspan(static_cast<std::size_t>(position_));
+    position_ = bytes_.size();
+    return rest;
 }
 
 TMemoryStream::TMemoryStream(std::span<const std::byte> bytes, std::string name)
-    : bytes_(bytes.begin(), bytes.end()), name_(std::move(name)) {}
-
-std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
-    const std::size_t n = std::min(count, bytes_.size() - position_);
-    if (n > 0) {
-        std::memcpy(buffer, bytes_.data() + position_, n);
-    }
-    position_ += n;
-    return n;
-}
+    : TStream(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<qsizetype>(bytes.size())),
+              std::move(name)) {}
 
 } // namespace vcl

@@ -11,19 +11,19 @@ class TTimer : public TObject {
 public:
     TTimer();
 
+    // Read back by the rules' tests: Start switches the timer on, and the end of a game off.
     [[nodiscard]] bool Enabled() const { return enabled_; }
     // Switching on a timer that is already on changes nothing, so it keeps its rhythm.
     void SetEnabled(bool enabled);
 
+    // Read back by the window's tests.
     [[nodiscard]] int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
 
-    // Milliseconds until the next tick, or -1 while the timer is off.
-    [[nodiscard]] int RemainingTime() const { return timer_.remainingTime(); }
-
     TNotifyEvent OnTimer;
 
-    // Runs one tick now, as the timer would.
+    // Runs one tick now, as the timer does when its interval is up: the tests give the ticks
+    // themselves rather than wait on the clock for them.
     void Tick();
 
 private:

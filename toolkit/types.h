@@ -18,7 +18,7 @@ constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clRed = RGB(255, 0, 0);
 constexpr TColor clWindowText = clBlack;
-// The classic light grey of dialog faces.
+// The light grey of dialog faces.
 constexpr TColor clBtnFace = RGB(240, 240, 240);
 
 constexpr int GetRValue(TColor c) {
@@ -40,14 +40,13 @@ struct TRect {
 
     [[nodiscard]] constexpr int Width() const { return Right - Left; }
     [[nodiscard]] constexpr int Height() const { return Bottom - Top; }
-    friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 
 constexpr TRect Rect(int left, int top, int right, int bottom) {
     return {left, top, right, bottom};
 }
 
-// A 16-bit virtual-key code as keyboards report it on the original platform (37 is the left arrow).
+// A 16-bit virtual-key code, the number the key handlers know a key by (37 is the left arrow).
 using Word = std::uint16_t;
 
 // The modifier keys held while a key event happened.

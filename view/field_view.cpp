@@ -9,7 +9,6 @@
 namespace zuka {
 
 namespace {
-constexpr int BackgroundCount = 5;
 constexpr int GameOverLeft = 11;
 constexpr int GameOverTop = 160;
 constexpr int GameOverPoints = 25;

@@ -8,6 +8,9 @@
 
 namespace zuka {
 
+// The background pictures JPEG1 to JPEG5, shown in turn.
+constexpr int BackgroundCount = 5;
+
 class TFieldView {
 public:
     // `field` is the visible playfield, `backBuffer` the hidden copy of the bare background.

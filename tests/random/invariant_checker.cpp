@@ -74,7 +74,7 @@ std::optional<Failure> InvariantChecker::CheckWell(const TPlayState& s, const Ca
     for (int c = 0; c < ColumnCount; ++c) {
         for (int r = 0; r < RowCount; ++r) {
             const std::int32_t v = s.Field[c][r];
-            if (v < 0 || v > KindCountMax || (!started_ && v != 0)) {
+            if (v < 0 || v > KindTotal || (!started_ && v != 0)) {
                 return Broken("well", "cell ", c, ",", r, " holds ", v);
             }
         }
@@ -115,7 +115,7 @@ std::optional<Failure> InvariantChecker::CheckPair(TForm1& form) {
         if (b.X % CellWidth != 0 || b.X < 0 || b.X > RightmostX || b.Y < 0 || b.Y > BottomY) {
             return Broken("pair", "block ", n, " falls at (", b.X, ",", b.Y, ")");
         }
-        if (b.Kind < 1 || b.Kind > KindCountMax) {
+        if (b.Kind < 1 || b.Kind > KindTotal) {
             return Broken("pair", "block ", n, " is of kind ", b.Kind);
         }
     }

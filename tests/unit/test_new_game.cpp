@@ -143,18 +143,18 @@ TEST_F(NewGame, TheSameSecondDealsTheSameKinds) {
 // Catches kinds drawn outside 1 to 5 or a draw that can never give one of the five kinds.
 TEST_F(NewGame, EveryKindIsDealt) {
     StartGame();
-    bool dealt[KindCountMax + 1] = {};
+    bool dealt[KindTotal + 1] = {};
     for (int i = 0; i < 100; ++i) {
         Form().SpawnPair();
         for (const int kind : {S().Kind1, S().Kind2}) {
             ASSERT_GE(kind, 1);
-            ASSERT_LE(kind, KindCountMax);
+            ASSERT_LE(kind, KindTotal);
             dealt[kind] = true;
         }
         ASSERT_TRUE(SpriteShowsKind(*Form().Image1L, S().Kind1));
         ASSERT_TRUE(SpriteShowsKind(*Form().Image2L, S().Kind2));
     }
-    for (int kind = 1; kind <= KindCountMax; ++kind) {
+    for (int kind = 1; kind <= KindTotal; ++kind) {
         EXPECT_TRUE(dealt[kind]) << "kind " << kind;
     }
 }

@@ -1,5 +1,5 @@
-// The application object: exceptions escaping handlers are shown and the program goes on, the
-// event pump, and the timer's rhythm.
+// The application object: exceptions escaping handlers are shown and the program goes on, and the
+// event pump.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -174,27 +174,6 @@ TEST_F(ApplicationTest, ProcessMessagesCountsRunsTheHookAndDispatchesPendingEven
     EXPECT_EQ(vcl::Application->ProcessMessagesCount() - before, 3);
     EXPECT_EQ(hooks, 3);
     EXPECT_EQ(dispatched, 4);
-}
-
-// Catches switching on a running timer restarting its countdown (the ticks would stall).
-TEST_F(ApplicationTest, SwitchingOnARunningTimerKeepsItsCountdown) {
-    vcl::TTimer timer;
-    timer.SetEnabled(false);
-    EXPECT_EQ(timer.RemainingTime(), -1);
-    timer.SetInterval(60'000);
-    timer.SetEnabled(true);
-    // Let the countdown move off its start, so that a restart would show.
-    QTest::qSleep(20);
-    const int running = timer.RemainingTime();
-    ASSERT_GE(running, 0);
-    ASSERT_LT(running, 60'000);
-
-    timer.SetEnabled(true);
-    EXPECT_TRUE(timer.Enabled());
-    EXPECT_LE(timer.RemainingTime(), running);
-
-    timer.SetEnabled(false);
-    EXPECT_EQ(timer.RemainingTime(), -1);
 }
 
 } // namespace

@@ -60,10 +60,8 @@ protected:
         form_->SetClientSize(240, 80);
         edit_ = std::make_unique<vcl::TEdit>(*form_);
         edit_->SetBounds(8, 8, 120, 24);
-        edit_->SetTabOrder(1);
         button_ = std::make_unique<vcl::TButton>(*form_);
         button_->SetBounds(8, 40, 75, 25);
-        button_->SetTabOrder(0);
         form_->KeyPreview = true;
         form_->OnKeyDown = [this](vcl::TObject*, vcl::Word& key, vcl::TShiftState shift) {
             Downs.push_back({key, shift});

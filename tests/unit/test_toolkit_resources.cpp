@@ -32,13 +32,10 @@ namespace {
            << "\"" << text << "\" does not mention \"" << fragment << "\"";
 }
 
-std::vector<std::byte> Bytes(const QByteArray& data) {
-    const auto* p = reinterpret_cast<const std::byte*>(data.constData());
-    return {p, p + data.size()};
-}
-
 std::vector<std::byte> ResourceBytes(const char* name, std::string_view type) {
-    return Bytes(vcl::TResourceStream(name, type).Data());
+    vcl::TResourceStream stream(name, type);
+    const std::span<const std::byte> bytes = stream.ReadRest();
+    return {bytes.begin(), bytes.end()};
 }
 
 void Put32(std::vector<std::byte>& b, std::size_t at, std::uint32_t v) {
@@ -62,12 +59,12 @@ class ResourceNames : public ::testing::TestWithParam<TNameCase> {};
 // Catches a look-up that depends on the case of the name or the type, or finds another resource.
 TEST_P(ResourceNames, MatchWithoutRegardToCase) {
     const TNameCase& c = GetParam();
-    const vcl::TResourceStream stream(c.Name, c.Type);
-    const vcl::TResourceStream canonical(
+    const std::vector<std::byte> bytes = ResourceBytes(c.Name, c.Type);
+    const std::vector<std::byte> canonical = ResourceBytes(
         c.Canonical,
         c.Type == std::string("JPEG") || c.Type == std::string("jpeg") ? "JPEG" : vcl::RT_BITMAP);
-    EXPECT_GT(stream.Size(), 0U);
-    EXPECT_EQ(stream.Data(), canonical.Data());
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes, canonical);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ResourceNames,
@@ -80,19 +77,14 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceNames,
                              return std::string(info.param.Name) + "Of" + info.param.Type;
                          });
 
-// Catches a stream that reads past its end, loses bytes between reads, or keeps its position.
-TEST(ResourceStream, ReadsTheWholeResourceInPieces) {
+// Catches a stream that hands out its bytes a second time: a picture loaded twice from one
+// stream would be decoded from bytes already read.
+TEST(ResourceStream, ReadsItsBytesOnceThenNothing) {
     vcl::TResourceStream stream("JPEG2", "JPEG");
-    const std::vector<std::byte> whole = Bytes(stream.Data());
-    std::vector<std::byte> read(whole.size() + 10);
-    std::size_t got = stream.Read(read.data(), 100);
-    EXPECT_EQ(got, 100U);
-    got += stream.Read(read.data() + got, read.size() - got);
-    EXPECT_EQ(got, whole.size());
-    read.resize(got);
-    EXPECT_EQ(read, whole);
-    EXPECT_EQ(stream.Position(), whole.size());
-    EXPECT_EQ(stream.Read(read.data(), 1), 0U);
+    EXPECT_FALSE(stream.ReadRest().empty());
+    EXPECT_TRUE(stream.ReadRest().empty());
+    vcl::TJPEGImage jpeg;
+    EXPECT_THROW(jpeg.LoadFromStream(stream), vcl::EInvalidGraphic);
 }
 
 struct TMissingCase {
@@ -283,10 +275,12 @@ TEST(JpegResource, BackgroundsDecodeAtFullSizeLikeQtsReader) {
                        {"JPEG4", 258, 372},
                        {"JPEG5", 264, 447}};
     for (const auto& b : backgrounds) {
-        vcl::TResourceStream stream(b.name, "JPEG");
-        const QImage reference =
-            QImage::fromData(stream.Data(), "JPEG").convertToFormat(QImage::Format_RGB32);
+        const std::vector<std::byte> bytes = ResourceBytes(b.name, "JPEG");
+        const QImage reference = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                                  static_cast<int>(bytes.size()), "JPEG")
+                                     .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(reference.isNull()) << "Qt cannot read " << b.name;
+        vcl::TResourceStream stream(b.name, "JPEG");
         vcl::TJPEGImage jpeg;
         jpeg.LoadFromStream(stream);
         EXPECT_EQ(jpeg.Width(), b.width) << b.name;

@@ -30,7 +30,7 @@ TEST_P(WholeGame, PlaysToGameOverKeepingTheInvariants) {
         for (int c = 0; c < ColumnCount; ++c) {
             for (int r = 0; r < RowCount; ++r) {
                 ASSERT_GE(S().Field[c][r], 0) << "cell " << c << "," << r << " tick " << ticks;
-                ASSERT_LE(S().Field[c][r], KindCountMax) << "cell " << c << "," << r;
+                ASSERT_LE(S().Field[c][r], KindTotal) << "cell " << c << "," << r;
             }
             ASSERT_EQ(S().Field[c][FloorRow], 1) << "floor of column " << c;
         }

@@ -51,9 +51,9 @@ TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
 
 // Catches templates swapped between kinds, left empty, or loaded with the wrong picture.
 TEST_F(Window, KindImageHoldsTheFiveTemplatesWithTheirBlockPictures) {
-    const vcl::TImage* templates[] = {Form().Image5.get(), Form().Image6.get(), Form().Image7.get(),
-                                      Form().Image8.get(), Form().Image9.get()};
-    for (int k = 1; k <= KindCountMax; ++k) {
+    const vcl::TImage* templates[] = {Form().Image5, Form().Image6, Form().Image7, Form().Image8,
+                                      Form().Image9};
+    for (int k = 1; k <= KindTotal; ++k) {
         ASSERT_EQ(S().KindImage[k], templates[k - 1]) << "kind " << k;
         vcl::TBitmap expected;
         expected.LoadFromResourceName("Bitmap" + std::to_string(k));
@@ -98,7 +98,7 @@ const TControlPlace Places[] = {
 
 // Catches a control placed, sized or shown other than the layout, or outside the client area.
 TEST_F(Window, EveryControlHasItsPlaceSizeAndVisibility) {
-    const QRect client(0, 0, Form().ClientWidth(), Form().ClientHeight());
+    const QRect client = Form().ClientWidget().rect();
     for (const TControlPlace& p : Places) {
         const vcl::TControl& control = p.Of(Form());
         EXPECT_EQ(control.Left(), p.Left) << p.Name;
@@ -132,7 +132,7 @@ const TLabelPlace Labels[] = {
 
 // Catches wrong captions (ordinary for ideographic spaces), cut-off labels, or tofu glyphs.
 TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
-    const QRect client(0, 0, Form().ClientWidth(), Form().ClientHeight());
+    const QRect client = Form().ClientWidget().rect();
     for (const TLabelPlace& p : Labels) {
         vcl::TLabel& label = p.Of(Form());
         EXPECT_EQ(label.Caption(), p.Caption) << p.Name;
@@ -176,31 +176,17 @@ TEST_F(Window, CaptionsPositionSizeColourAndFonts) {
     }
 }
 
-// The next widget after `from` in the focus chain that Tab would stop at.
-QWidget* NextTabStop(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(from->window())) {
-            return w;
-        }
-    }
-    return from;
-}
-
-// Catches a tab order other than Start then the score box, and Tab not moving between them.
+// Catches Start not being the first tab stop, or Tab not going from Start to the score box and
+// round to Start again (Shift+Tab back).
 TEST_F(Window, TabGoesFromTheStartButtonToTheScoreBoxAndBack) {
-    EXPECT_EQ(Form().Button1->TabOrder(), 0);
-    EXPECT_EQ(Form().EditL->TabOrder(), 1);
-    QWidget* button = &Form().Button1->Widget();
-    QWidget* edit = &Form().EditL->Widget();
-    EXPECT_EQ(NextTabStop(button), edit);
-    EXPECT_EQ(NextTabStop(edit), button);
-
-    Form().Show();
-    Form().ClientWidget().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form().ClientWidget()));
+    ShowActive();
     EXPECT_TRUE(Form().Button1->Focused()) << "the first stop takes the focus";
-    QTest::keyClick(button, Qt::Key_Tab);
-    EXPECT_TRUE(Form().EditL->Focused());
+    QTest::keyClick(&Form().Button1->Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(Form().EditL->Focused()) << "Tab from Start";
+    QTest::keyClick(&Form().EditL->Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(Form().Button1->Focused()) << "Tab from the score box";
+    QTest::keyClick(&Form().Button1->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Form().EditL->Focused()) << "Shift+Tab from Start";
 }
 
 // Catches the sprites stacked under the playfield, where a falling pair would be invisible.

@@ -1,0 +1,71 @@
+// A one-to-one rectangle copy between two bitmaps of the field's size, as RestoreCell (one cell)
+// and LoadBackground (the whole field) make it: the toolkit's CopyRect, which is Qt's painter,
+// against a bare row-by-row memcpy, the least that a copy of our own could cost.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <cstring>
+
+#include "game/state.h"
+#include "toolkit/bitmap.h"
+
+namespace zuka::bench {
+
+namespace {
+
+struct TCopyBitmaps {
+    TCopyBitmaps() {
+        source.SetSize(FieldWidth, FieldHeight);
+        target.SetSize(FieldWidth, FieldHeight);
+        source.ImageToPaint().fill(QColor(10, 120, 200));
+    }
+    vcl::TBitmap source;
+    vcl::TBitmap target;
+};
+
+// The rectangle of one iteration: a cell in the middle of the well, or the whole field.
+vcl::TRect RectOf(const benchmark::State& state) {
+    if (state.range(0) == 0) {
+        return vcl::Rect(2 * CellWidth, 5 * CellHeight, 3 * CellWidth, 6 * CellHeight);
+    }
+    return vcl::Rect(0, 0, FieldWidth, FieldHeight);
+}
+
+void SetLabel(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "cell" : "field");
+}
+
+void CopyRect(benchmark::State& state) {
+    TCopyBitmaps b;
+    const vcl::TRect r = RectOf(state);
+    for ([[maybe_unused]] auto _ : state) {
+        b.target.Canvas().CopyRect(r, b.source.Canvas(), r);
+    }
+    SetLabel(state);
+}
+BENCHMARK(CopyRect)->Arg(0)->Arg(1);
+
+void RowCopy(benchmark::State& state) {
+    TCopyBitmaps b;
+    const vcl::TRect r = RectOf(state);
+    const QImage& from = b.source.Image();
+    QImage& to = b.target.ImageToPaint();
+    // Both bitmaps have the field's size, so one stride serves both.
+    const qsizetype stride = to.bytesPerLine();
+    const auto rowBytes = static_cast<std::size_t>(r.Width()) * sizeof(QRgb);
+    const std::size_t left = static_cast<std::size_t>(r.Left) * sizeof(QRgb);
+    for ([[maybe_unused]] auto _ : state) {
+        uchar* const bits = to.bits();
+        const uchar* const fromBits = from.constBits();
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            std::memcpy(bits + y * stride + left, fromBits + y * stride + left, rowBytes);
+        }
+        benchmark::ClobberMemory();
+    }
+    SetLabel(state);
+}
+BENCHMARK(RowCopy)->Arg(0)->Arg(1);
+
+} // namespace
+
+} // namespace zuka::bench

@@ -6,13 +6,13 @@
 
 namespace zuka {
 
-int RunProgram(vcl::TApplication& application) {
+int RunProgram(toolkit::TApplication& application) {
     try {
         application.Initialize();
         application.SetTitle("ＺＵＫＡ");
         Form1 = &application.CreateForm<TForm1>();
         application.Run();
-    } catch (const vcl::Exception& e) {
+    } catch (const toolkit::Exception& e) {
         application.ShowException(e);
     }
     return 0;

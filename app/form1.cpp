@@ -11,7 +11,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 struct TImageLayout {
-    vcl::TImage* TForm1::*member;
+    toolkit::TImage* TForm1::*member;
     int left, top, width, height;
     bool visible;
 };
@@ -31,7 +31,7 @@ const TImageLayout ImageLayout[] = {
 };
 
 struct TLabelLayout {
-    vcl::TLabel* TForm1::*member;
+    toolkit::TLabel* TForm1::*member;
     int top;
     const char* caption;
 };
@@ -64,19 +64,19 @@ void TForm1::CreateControls() {
     SetCaption("ＺＵＫＡ");
     SetPosition(FormLeft, FormTop);
     SetClientSize(FormClientWidth, FormClientHeight);
-    SetColor(vcl::clBtnFace);
-    SetFont(vcl::TFont{.Height = 12});
+    SetColor(toolkit::clBtnFace);
+    SetFont(toolkit::TFont{.Height = 12});
     KeyPreview = true;
-    OnKeyDown = [this](vcl::TObject* s, vcl::Word& k, vcl::TShiftState sh) {
+    OnKeyDown = [this](toolkit::TObject* s, toolkit::Word& k, toolkit::TShiftState sh) {
         FormKeyDown(s, k, sh);
     };
-    OnKeyUp = [this](vcl::TObject* s, vcl::Word& k, vcl::TShiftState sh) {
+    OnKeyUp = [this](toolkit::TObject* s, toolkit::Word& k, toolkit::TShiftState sh) {
         FormKeyUp(s, k, sh);
     };
 
     for (const TImageLayout& l : ImageLayout) {
         auto*& image = this->*l.member;
-        image = new vcl::TImage(*this);
+        image = new toolkit::TImage(*this);
         image->SetBounds(l.left, l.top, l.width, l.height);
         image->SetVisible(l.visible);
     }
@@ -84,28 +84,28 @@ void TForm1::CreateControls() {
 
     for (const TLabelLayout& l : LabelLayout) {
         auto*& label = this->*l.member;
-        label = new vcl::TLabel(*this);
+        label = new toolkit::TLabel(*this);
         label->SetBounds(LabelLeft, l.top, LabelWidth, LabelHeight);
         label->SetCaption(l.caption);
     }
 
     // Start is made before the score box: the focus goes through the controls in the order they
     // are made, so Start is the first tab stop and Tab goes on to the score box.
-    Button1 = new vcl::TButton(*this);
+    Button1 = new toolkit::TButton(*this);
     Button1->SetBounds(32, 24, 75, 25);
     Button1->SetCaption("スタート");
-    Button1->OnClick = [this](vcl::TObject* s) {
+    Button1->OnClick = [this](toolkit::TObject* s) {
         Button1Click(s);
     };
 
-    EditL = new vcl::TEdit(*this);
+    EditL = new toolkit::TEdit(*this);
     EditL->SetBounds(120, 24, 121, 24);
-    EditL->SetFont(vcl::TFont{.Height = 16});
+    EditL->SetFont(toolkit::TFont{.Height = 16});
 
-    TimerL = std::make_unique<vcl::TTimer>();
+    TimerL = std::make_unique<toolkit::TTimer>();
     TimerL->SetEnabled(false);
     TimerL->SetInterval(TimerInterval);
-    TimerL->OnTimer = [this](vcl::TObject* s) {
+    TimerL->OnTimer = [this](toolkit::TObject* s) {
         TimerLTimer(s);
     };
 }
@@ -132,7 +132,7 @@ void TForm1::MoveBlock(TBlock block, int dx, int dy) {
 // NOLINTNEXTLINE(readability-make-member-function-const): its handlers may start a new game.
 bool TForm1::PumpEvents() {
     const std::uint64_t game = gameNumber_;
-    vcl::Application->ProcessMessages();
+    toolkit::Application->ProcessMessages();
     return gameNumber_ == game;
 }
 

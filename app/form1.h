@@ -30,10 +30,10 @@ struct TBlockRef {
     std::int32_t& X;
     std::int32_t& Y;
     std::int32_t& Kind;
-    vcl::TImage& Sprite;
+    toolkit::TImage& Sprite;
 };
 
-class TForm1 : public vcl::TForm {
+class TForm1 : public toolkit::TForm {
 public:
     TForm1();
     TForm1(const TForm1&) = delete;
@@ -42,27 +42,27 @@ public:
 
     // The visual controls are Qt children of the window, which deletes them; these point at them.
     // The timer is no widget, and the window holds it.
-    vcl::TImage* ImageL{};
-    vcl::TImage* Image1L{};
-    vcl::TImage* Image2L{};
-    vcl::TButton* Button1{};
-    std::unique_ptr<vcl::TTimer> TimerL;
-    vcl::TImage* ImageLB{};
-    vcl::TEdit* EditL{};
-    vcl::TImage* Image5{};
-    vcl::TImage* Image6{};
-    vcl::TImage* Image7{};
-    vcl::TImage* Image8{};
-    vcl::TImage* Image9{};
-    vcl::TLabel* Label1{};
-    vcl::TLabel* Label2{};
-    vcl::TLabel* Label3{};
-    vcl::TLabel* Label4{};
+    toolkit::TImage* ImageL{};
+    toolkit::TImage* Image1L{};
+    toolkit::TImage* Image2L{};
+    toolkit::TButton* Button1{};
+    std::unique_ptr<toolkit::TTimer> TimerL;
+    toolkit::TImage* ImageLB{};
+    toolkit::TEdit* EditL{};
+    toolkit::TImage* Image5{};
+    toolkit::TImage* Image6{};
+    toolkit::TImage* Image7{};
+    toolkit::TImage* Image8{};
+    toolkit::TImage* Image9{};
+    toolkit::TLabel* Label1{};
+    toolkit::TLabel* Label2{};
+    toolkit::TLabel* Label3{};
+    toolkit::TLabel* Label4{};
 
-    void Button1Click(vcl::TObject* Sender);
-    void TimerLTimer(vcl::TObject* Sender);
-    void FormKeyUp(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
-    void FormKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void Button1Click(toolkit::TObject* Sender);
+    void TimerLTimer(toolkit::TObject* Sender);
+    void FormKeyUp(toolkit::TObject* Sender, toolkit::Word& Key, toolkit::TShiftState Shift);
+    void FormKeyDown(toolkit::TObject* Sender, toolkit::Word& Key, toolkit::TShiftState Shift);
 
     void LoadBackground();
     void SpawnPair();

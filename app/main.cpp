@@ -4,7 +4,7 @@
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
-    vcl::TApplication application(argc, argv);
-    vcl::TApplication::SetDesktopFileName(ZUKA_APP_ID);
+    toolkit::TApplication application(argc, argv);
+    toolkit::TApplication::SetDesktopFileName(ZUKA_APP_ID);
     return zuka::RunProgram(application);
 }

@@ -12,7 +12,7 @@ namespace zuka::bench {
 
 namespace {
 
-const vcl::TRect Whole = vcl::Rect(0, 0, FieldWidth, FieldHeight);
+const toolkit::TRect Whole = toolkit::Rect(0, 0, FieldWidth, FieldHeight);
 
 // Each iteration takes the next picture of the cycle, as successive games do.
 void LoadBackground(benchmark::State& state) {
@@ -26,8 +26,8 @@ BENCHMARK(LoadBackground)->Unit(benchmark::kMicrosecond);
 void LoadBackgroundDecode(benchmark::State& state) {
     int n = 0;
     for ([[maybe_unused]] auto _ : state) {
-        vcl::TJPEGImage picture;
-        vcl::TResourceStream stream("JPEG" + std::to_string(n % BackgroundCount + 1), "JPEG");
+        toolkit::TJPEGImage picture;
+        toolkit::TResourceStream stream("JPEG" + std::to_string(n % BackgroundCount + 1), "JPEG");
         picture.LoadFromStream(stream);
         benchmark::DoNotOptimize(picture.Image().constBits());
         ++n;
@@ -37,11 +37,11 @@ BENCHMARK(LoadBackgroundDecode)->Unit(benchmark::kMicrosecond);
 
 void LoadBackgroundCopy(benchmark::State& state) {
     BenchWindow w;
-    vcl::TJPEGImage picture;
-    vcl::TResourceStream stream("JPEG1", "JPEG");
+    toolkit::TJPEGImage picture;
+    toolkit::TResourceStream stream("JPEG1", "JPEG");
     picture.LoadFromStream(stream);
-    vcl::TCanvas& back = w.Form().ImageLB->Canvas();
-    vcl::TCanvas& field = w.Form().ImageL->Canvas();
+    toolkit::TCanvas& back = w.Form().ImageLB->Canvas();
+    toolkit::TCanvas& field = w.Form().ImageL->Canvas();
     for ([[maybe_unused]] auto _ : state) {
         back.Draw(0, 0, picture);
         field.CopyRect(Whole, back, Whole);

@@ -19,16 +19,16 @@ struct TCopyBitmaps {
         target.SetSize(FieldWidth, FieldHeight);
         source.ImageToPaint().fill(QColor(10, 120, 200));
     }
-    vcl::TBitmap source;
-    vcl::TBitmap target;
+    toolkit::TBitmap source;
+    toolkit::TBitmap target;
 };
 
 // The rectangle of one iteration: a cell in the middle of the well, or the whole field.
-vcl::TRect RectOf(const benchmark::State& state) {
+toolkit::TRect RectOf(const benchmark::State& state) {
     if (state.range(0) == 0) {
-        return vcl::Rect(2 * CellWidth, 5 * CellHeight, 3 * CellWidth, 6 * CellHeight);
+        return toolkit::Rect(2 * CellWidth, 5 * CellHeight, 3 * CellWidth, 6 * CellHeight);
     }
-    return vcl::Rect(0, 0, FieldWidth, FieldHeight);
+    return toolkit::Rect(0, 0, FieldWidth, FieldHeight);
 }
 
 void SetLabel(benchmark::State& state) {
@@ -37,7 +37,7 @@ void SetLabel(benchmark::State& state) {
 
 void CopyRect(benchmark::State& state) {
     TCopyBitmaps b;
-    const vcl::TRect r = RectOf(state);
+    const toolkit::TRect r = RectOf(state);
     for ([[maybe_unused]] auto _ : state) {
         b.target.Canvas().CopyRect(r, b.source.Canvas(), r);
     }
@@ -47,7 +47,7 @@ BENCHMARK(CopyRect)->Arg(0)->Arg(1);
 
 void RowCopy(benchmark::State& state) {
     TCopyBitmaps b;
-    const vcl::TRect r = RectOf(state);
+    const toolkit::TRect r = RectOf(state);
     const QImage& from = b.source.Image();
     QImage& to = b.target.ImageToPaint();
     // Both bitmaps have the field's size, so one stride serves both.

@@ -17,12 +17,12 @@ void HardDrop(benchmark::State& state) {
         w.SetWell({});
         w.PlacePair({.X1 = EntryX1, .Y1 = 0, .X2 = EntryX2, .Y2 = 0});
         BenchWindow::ProcessEvents();
-        const long long before = vcl::Application->ProcessMessagesCount();
-        vcl::Word key = vcl::vk::Down;
+        const long long before = toolkit::Application->ProcessMessagesCount();
+        toolkit::Word key = toolkit::vk::Down;
         timer.Start();
         w.Form().FormKeyUp(&w.Form(), key, {});
         timer.Stop(state);
-        pumps = vcl::Application->ProcessMessagesCount() - before;
+        pumps = toolkit::Application->ProcessMessagesCount() - before;
     }
     timer.ReportWall(state);
     state.counters["pumps"] = static_cast<double>(pumps);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
     }
-    vcl::TApplication application(argc, argv);
+    toolkit::TApplication application(argc, argv);
     application.Initialize();
     // A figure taken while the game reports an error would measure the error path.
     application.ExceptionDisplay = [](const std::string& message) {

@@ -7,11 +7,11 @@ namespace zuka::bench {
 
 namespace {
 
-int NonBlackPixels(vcl::TCanvas& canvas) {
+int NonBlackPixels(toolkit::TCanvas& canvas) {
     int n = 0;
     for (int x = 0; x < CellWidth; ++x) {
         for (int y = 0; y < CellHeight; ++y) {
-            n += canvas.Pixels(x, y) != vcl::clBlack ? 1 : 0;
+            n += canvas.Pixels(x, y) != toolkit::clBlack ? 1 : 0;
         }
     }
     return n;
@@ -32,7 +32,7 @@ int FullestKind(TPlayState& s) {
 void StampBlock(benchmark::State& state) {
     BenchWindow w;
     const int kind = FullestKind(w.S());
-    vcl::TCanvas& source = w.S().KindImage[kind]->Canvas();
+    toolkit::TCanvas& source = w.S().KindImage[kind]->Canvas();
     for ([[maybe_unused]] auto _ : state) {
         w.Form().View().StampBlock(source, 2 * CellWidth, 5 * CellHeight);
     }

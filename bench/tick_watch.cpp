@@ -80,14 +80,14 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::atof(argv[1]);
     const std::string file = argv[2];
-    vcl::TApplication application(argc, argv);
+    toolkit::TApplication application(argc, argv);
     try {
         application.Initialize();
         application.SetTitle("ＺＵＫＡ");
         zuka::Form1 = &application.CreateForm<zuka::TForm1>();
         TickLog log(seconds);
-        vcl::TTimer& timer = *zuka::Form1->TimerL;
-        timer.OnTimer = [&log, &file, handler = timer.OnTimer](vcl::TObject* sender) {
+        toolkit::TTimer& timer = *zuka::Form1->TimerL;
+        timer.OnTimer = [&log, &file, handler = timer.OnTimer](toolkit::TObject* sender) {
             const Clock::time_point start = Clock::now();
             handler(sender);
             if (log.Add(start, Clock::now())) {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
             }
         };
         application.Run();
-    } catch (const vcl::Exception& e) {
+    } catch (const toolkit::Exception& e) {
         application.ShowException(e);
     }
     return 0;

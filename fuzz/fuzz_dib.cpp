@@ -18,8 +18,8 @@ constexpr std::string_view ResourceName = "BITMAPFUZZ";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QImage image;
     try {
-        image = vcl::ReadDib(std::as_bytes(std::span(data, size)), ResourceName);
-    } catch (const vcl::EInvalidGraphic& e) {
+        image = toolkit::ReadDib(std::as_bytes(std::span(data, size)), ResourceName);
+    } catch (const toolkit::EInvalidGraphic& e) {
         if (std::string_view(e.what()).find(ResourceName) == std::string_view::npos) {
             std::fprintf(stderr, "the message does not name the resource: %s\n", e.what());
             std::abort();

@@ -16,11 +16,11 @@ constexpr std::string_view StreamName = "JPEG resource FUZZ";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    vcl::TMemoryStream stream(std::as_bytes(std::span(data, size)), std::string(StreamName));
-    vcl::TJPEGImage picture;
+    toolkit::TMemoryStream stream(std::as_bytes(std::span(data, size)), std::string(StreamName));
+    toolkit::TJPEGImage picture;
     try {
         picture.LoadFromStream(stream);
-    } catch (const vcl::EInvalidGraphic& e) {
+    } catch (const toolkit::EInvalidGraphic& e) {
         if (std::string_view(e.what()).find(StreamName) == std::string_view::npos) {
             std::fprintf(stderr, "the message does not name the stream: %s\n", e.what());
             std::abort();

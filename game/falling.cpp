@@ -42,7 +42,7 @@ bool TForm1::DropToRest(TBlock block) {
     return true;
 }
 
-void TForm1::TimerLTimer(vcl::TObject* /*Sender*/) {
+void TForm1::TimerLTimer(toolkit::TObject* /*Sender*/) {
     if (State.GameState != gsFalling) {
         return;
     }

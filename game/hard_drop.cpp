@@ -5,8 +5,9 @@
 
 namespace zuka {
 
-void TForm1::FormKeyUp(vcl::TObject* /*Sender*/, vcl::Word& Key, vcl::TShiftState /*Shift*/) {
-    if (State.GameState != gsFalling || (Key != vcl::vk::Down && Key != vcl::vk::Numpad2)) {
+void TForm1::FormKeyUp(toolkit::TObject* /*Sender*/, toolkit::Word& Key,
+                       toolkit::TShiftState /*Shift*/) {
+    if (State.GameState != gsFalling || (Key != toolkit::vk::Down && Key != toolkit::vk::Numpad2)) {
         return;
     }
     // Between a drop and the tick that resolves it both blocks already rest: a second release

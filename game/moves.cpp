@@ -8,21 +8,22 @@ namespace {
 constexpr int RightmostX = (ColumnCount - 1) * CellWidth;
 } // namespace
 
-void TForm1::FormKeyDown(vcl::TObject* /*Sender*/, vcl::Word& Key, vcl::TShiftState /*Shift*/) {
+void TForm1::FormKeyDown(toolkit::TObject* /*Sender*/, toolkit::Word& Key,
+                         toolkit::TShiftState /*Shift*/) {
     if (State.GameState != gsFalling || !PairFalling()) {
         return;
     }
     switch (Key) {
-    case vcl::vk::Left:
-    case vcl::vk::Numpad4:
+    case toolkit::vk::Left:
+    case toolkit::vk::Numpad4:
         ShiftPair(-1);
         break;
-    case vcl::vk::Right:
-    case vcl::vk::Numpad6:
+    case toolkit::vk::Right:
+    case toolkit::vk::Numpad6:
         ShiftPair(+1);
         break;
-    case vcl::vk::Up:
-    case vcl::vk::Numpad5:
+    case toolkit::vk::Up:
+    case toolkit::vk::Numpad5:
         RotatePair();
         break;
     default:

@@ -5,7 +5,7 @@
 
 namespace zuka {
 
-void TForm1::Button1Click(vcl::TObject* /*Sender*/) {
+void TForm1::Button1Click(toolkit::TObject* /*Sender*/) {
     LoadBackground();
     // The new game replaces the old one from here on: a drop loop that this click interrupts sees
     // the count change and stops. A Start that fails before this point (a picture that cannot be

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-namespace vcl {
+namespace toolkit {
 class TImage;
 }
 
@@ -89,7 +89,7 @@ struct TPlayState {
     // How many backgrounds have been loaded; the next one is JPEG(n mod 5 + 1).
     std::int32_t PictureCounter{};
     // The template picture of each kind, 1 to 5; entry 0 is unused.
-    std::array<vcl::TImage*, KindTotal + 1> KindImage{};
+    std::array<toolkit::TImage*, KindTotal + 1> KindImage{};
 
     // Working storage of one resolution; it means nothing between resolutions.
     TMarks Marks{};

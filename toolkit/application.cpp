@@ -14,7 +14,7 @@
 #include "fonts.h"
 #include "resource_stream.h"
 
-namespace vcl {
+namespace toolkit {
 
 TApplication* Application = nullptr;
 
@@ -189,4 +189,4 @@ void CallGuarded(const std::function<void()>& handler) {
     }
 }
 
-} // namespace vcl
+} // namespace toolkit

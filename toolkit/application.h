@@ -11,7 +11,7 @@
 
 #include "form.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TApplication {
 public:
@@ -74,4 +74,4 @@ extern TApplication* Application;
 // with the application's exception display, and the program carries on.
 void CallGuarded(const std::function<void()>& handler);
 
-} // namespace vcl
+} // namespace toolkit

@@ -3,7 +3,7 @@
 #include "dib_reader.h"
 #include "resource_stream.h"
 
-namespace vcl {
+namespace toolkit {
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 
@@ -46,4 +46,4 @@ void TBitmap::ReportTile(int x, int y) {
                 .intersected(image_.rect()));
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -13,7 +13,7 @@
 #include "canvas.h"
 #include "graphic.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TBitmap final : public TGraphic {
 public:
@@ -102,4 +102,4 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
-} // namespace vcl
+} // namespace toolkit

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "form.h"
 
-namespace vcl {
+namespace toolkit {
 
 TButton::TButton(TForm& parent)
     : QPushButton(&parent.ClientWidget()), TWinControl(static_cast<QWidget&>(*this)) {
@@ -25,4 +25,4 @@ void TButton::Click() {
     }
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -6,7 +6,7 @@
 
 #include "control.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TForm;
 
@@ -24,4 +24,4 @@ public:
     TNotifyEvent OnClick;
 };
 
-} // namespace vcl
+} // namespace toolkit

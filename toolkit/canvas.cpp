@@ -6,7 +6,7 @@
 #include "bitmap.h"
 #include "graphic.h"
 
-namespace vcl {
+namespace toolkit {
 
 TColor TCanvas::Pixels(int x, int y) const {
     const TBitmap::TPixelRows& rows = owner_.ReadableRows();
@@ -74,4 +74,4 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     owner_.Changed();
 }
 
-} // namespace vcl
+} // namespace toolkit

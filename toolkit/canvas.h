@@ -7,7 +7,7 @@
 #include "font.h"
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TBitmap;
 class TGraphic;
@@ -47,4 +47,4 @@ private:
     return {GetRValue(c), GetGValue(c), GetBValue(c)};
 }
 
-} // namespace vcl
+} // namespace toolkit

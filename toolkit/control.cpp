@@ -2,7 +2,7 @@
 
 #include "canvas.h"
 
-namespace vcl {
+namespace toolkit {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_.setGeometry(left, top, width, height);
@@ -16,4 +16,4 @@ void TControl::SetFont(const TFont& font) {
     widget_.setPalette(palette);
 }
 
-} // namespace vcl
+} // namespace toolkit

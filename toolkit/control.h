@@ -6,7 +6,7 @@
 #include "font.h"
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 // Each control is itself a Qt widget on its window (a TButton is a QPushButton), made with `new`
 // and owned by that window as its Qt parent, which deletes it; whoever makes one keeps a plain
@@ -50,4 +50,4 @@ protected:
     using TControl::TControl;
 };
 
-} // namespace vcl
+} // namespace toolkit

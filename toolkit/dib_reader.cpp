@@ -10,7 +10,7 @@
 
 #include "exception.h"
 
-namespace vcl {
+namespace toolkit {
 
 namespace {
 
@@ -124,4 +124,4 @@ QImage ReadDib(std::span<const std::byte> bytes, std::string_view name) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace vcl
+} // namespace toolkit

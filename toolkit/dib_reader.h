@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-namespace vcl {
+namespace toolkit {
 
 // Returns the picture as 32-bit RGB. Throws EInvalidGraphic, naming `name`, when the bytes are
 // not a bitmap that can be read.
 [[nodiscard]] QImage ReadDib(std::span<const std::byte> bytes, std::string_view name);
 
-} // namespace vcl
+} // namespace toolkit

@@ -2,7 +2,7 @@
 
 #include "form.h"
 
-namespace vcl {
+namespace toolkit {
 
 TEdit::TEdit(TForm& parent)
     : QLineEdit(&parent.ClientWidget()), TWinControl(static_cast<QWidget&>(*this)) {}
@@ -15,4 +15,4 @@ void TEdit::SetText(const std::string& text) {
     setText(QString::fromStdString(text));
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -6,7 +6,7 @@
 
 #include "control.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TForm;
 
@@ -19,4 +19,4 @@ public:
     void SetText(const std::string& text);
 };
 
-} // namespace vcl
+} // namespace toolkit

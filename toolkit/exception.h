@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-namespace vcl {
+namespace toolkit {
 
 class Exception : public std::runtime_error {
 public:
@@ -22,4 +22,4 @@ public:
     using Exception::Exception;
 };
 
-} // namespace vcl
+} // namespace toolkit

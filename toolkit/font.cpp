@@ -1,6 +1,6 @@
 #include "font.h"
 
-namespace vcl {
+namespace toolkit {
 
 QFont TFont::ToQFont() const {
     QFont font(QString::fromStdString(Name));
@@ -10,4 +10,4 @@ QFont TFont::ToQFont() const {
     return font;
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -6,7 +6,7 @@
 
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 // The window's face; where it is not installed a Japanese gothic stands in.
 inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
@@ -31,4 +31,4 @@ struct TBrush {
     TColor Color{clWhite};
 };
 
-} // namespace vcl
+} // namespace toolkit

@@ -4,7 +4,7 @@
 
 #include "font.h"
 
-namespace vcl {
+namespace toolkit {
 
 QStringList JapaneseGothicFaces() {
     // IPAPGothic is proportional, as the window's face is; the others are common CJK faces.
@@ -16,4 +16,4 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QString::fromUtf8(DefaultFontName), JapaneseGothicFaces());
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace vcl {
+namespace toolkit {
 
 // The installed faces that stand in for DefaultFontName, best first.
 [[nodiscard]] QStringList JapaneseGothicFaces();
@@ -11,4 +11,4 @@ namespace vcl {
 // Makes every request for DefaultFontName fall back on an installed Japanese gothic.
 void InstallFontSubstitutes();
 
-} // namespace vcl
+} // namespace toolkit

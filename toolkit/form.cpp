@@ -6,7 +6,7 @@
 #include "canvas.h"
 #include "key_codes.h"
 
-namespace vcl {
+namespace toolkit {
 
 namespace {
 
@@ -95,4 +95,4 @@ bool TForm::DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifier
     return key == 0;
 }
 
-} // namespace vcl
+} // namespace toolkit

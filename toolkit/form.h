@@ -11,7 +11,7 @@
 #include "font.h"
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TForm : public TObject {
 public:
@@ -56,4 +56,4 @@ private:
     std::unique_ptr<QWidget> widget_;
 };
 
-} // namespace vcl
+} // namespace toolkit

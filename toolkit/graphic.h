@@ -5,7 +5,7 @@
 
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TGraphic : public TObject {
 public:
@@ -17,4 +17,4 @@ public:
     [[nodiscard]] virtual const QImage& Image() const = 0;
 };
 
-} // namespace vcl
+} // namespace toolkit

@@ -4,7 +4,7 @@
 
 #include "form.h"
 
-namespace vcl {
+namespace toolkit {
 
 namespace {
 
@@ -77,4 +77,4 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(0, 0, transparentCache_);
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -9,7 +9,7 @@
 #include "control.h"
 #include "picture.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TForm;
 
@@ -43,4 +43,4 @@ private:
     bool cacheValid_{false};
 };
 
-} // namespace vcl
+} // namespace toolkit

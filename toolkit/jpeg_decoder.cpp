@@ -9,7 +9,7 @@
 
 #include "exception.h"
 
-namespace vcl {
+namespace toolkit {
 
 namespace {
 
@@ -124,4 +124,4 @@ QImage DecodeJpeg(std::span<const std::byte> bytes, std::string_view name) {
     throw EInvalidGraphic(what + " cannot be decoded: " + decompressor.errors.message);
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace vcl {
+namespace toolkit {
 
 // The largest picture the decoder accepts, in pixels; guards against absurd headers.
 inline constexpr long long MaxJpegPixels = 64LL * 1024 * 1024;
@@ -19,4 +19,4 @@ inline constexpr int MaxJpegScans = 32;
 // words, when the bytes are not a JPEG picture that can be decoded whole.
 [[nodiscard]] QImage DecodeJpeg(std::span<const std::byte> bytes, std::string_view name);
 
-} // namespace vcl
+} // namespace toolkit

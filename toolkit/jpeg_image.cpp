@@ -2,10 +2,10 @@
 
 #include "jpeg_decoder.h"
 
-namespace vcl {
+namespace toolkit {
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
     image_ = DecodeJpeg(stream.ReadRest(), stream.Name());
 }
 
-} // namespace vcl
+} // namespace toolkit

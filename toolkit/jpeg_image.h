@@ -4,7 +4,7 @@
 #include "graphic.h"
 #include "stream.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TJPEGImage : public TGraphic {
 public:
@@ -18,4 +18,4 @@ private:
     QImage image_;
 };
 
-} // namespace vcl
+} // namespace toolkit

@@ -1,6 +1,6 @@
 #include "key_codes.h"
 
-namespace vcl {
+namespace toolkit {
 
 namespace {
 
@@ -105,4 +105,4 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers) {
             .Alt = modifiers.testFlag(Qt::AltModifier)};
 }
 
-} // namespace vcl
+} // namespace toolkit

@@ -6,7 +6,7 @@
 
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 // The codes that the game's key handlers and their tests name.
 namespace vk {
@@ -33,4 +33,4 @@ inline constexpr Word Numpad6 = 102;
 // and names the keypad key only by its keysym, as Qt does on Wayland.
 [[nodiscard]] Qt::KeyboardModifiers ModifiersOf(const QKeyEvent& event);
 
-} // namespace vcl
+} // namespace toolkit

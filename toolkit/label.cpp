@@ -2,7 +2,7 @@
 
 #include "form.h"
 
-namespace vcl {
+namespace toolkit {
 
 TLabel::TLabel(TForm& parent)
     : QLabel(&parent.ClientWidget()), TControl(static_cast<QWidget&>(*this)) {}
@@ -16,4 +16,4 @@ void TLabel::SetCaption(const std::string& caption) {
     adjustSize();
 }
 
-} // namespace vcl
+} // namespace toolkit

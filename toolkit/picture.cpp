@@ -1,6 +1,6 @@
 #include "picture.h"
 
-namespace vcl {
+namespace toolkit {
 
 TBitmap& TPicture::Bitmap() {
     if (!bitmap_) {
@@ -14,4 +14,4 @@ TBitmap& TPicture::Bitmap() {
     return *bitmap_;
 }
 
-} // namespace vcl
+} // namespace toolkit

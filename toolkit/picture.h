@@ -7,7 +7,7 @@
 
 #include "bitmap.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TPicture {
 public:
@@ -22,4 +22,4 @@ private:
     std::unique_ptr<TBitmap> bitmap_;
 };
 
-} // namespace vcl
+} // namespace toolkit

@@ -6,7 +6,7 @@
 
 #include "exception.h"
 
-namespace vcl {
+namespace toolkit {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string ResourcePath(std::string_view name, std::string_view type) {
 TResourceStream::TResourceStream(std::string_view name, std::string_view type)
     : TStream(ReadResource(name, type), std::string(type) + " resource " + std::string(name)) {}
 
-} // namespace vcl
+} // namespace toolkit

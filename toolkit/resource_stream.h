@@ -6,7 +6,7 @@
 
 #include "stream.h"
 
-namespace vcl {
+namespace toolkit {
 
 // Resource types of the executable's own module.
 inline constexpr std::string_view RT_BITMAP = "BITMAP";
@@ -22,4 +22,4 @@ public:
 // The resource system path of a resource, or an empty string when the name cannot be one.
 [[nodiscard]] std::string ResourcePath(std::string_view name, std::string_view type);
 
-} // namespace vcl
+} // namespace toolkit

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace vcl {
+namespace toolkit {
 
 TStream::TStream(QByteArray bytes, std::string name)
     : bytes_(std::move(bytes)), name_(std::move(name)) {}
@@ -20,4 +20,4 @@ TMemoryStream::TMemoryStream(std::span<const std::byte> bytes, std::string name)
                          static_cast<qsizetype>(bytes.size())),
               std::move(name)) {}
 
-} // namespace vcl
+} // namespace toolkit

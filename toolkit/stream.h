@@ -8,7 +8,7 @@
 
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 // The bytes of a stream are held in memory, so a loader reads them in place.
 class TStream : public TObject {
@@ -34,4 +34,4 @@ public:
     TMemoryStream(std::span<const std::byte> bytes, std::string name);
 };
 
-} // namespace vcl
+} // namespace toolkit

@@ -2,7 +2,7 @@
 
 #include "application.h"
 
-namespace vcl {
+namespace toolkit {
 
 TTimer::TTimer() {
     // A coarse timer may stretch 8 ms to 10 or more; the game's speed is one pixel per tick.
@@ -42,4 +42,4 @@ void TTimer::Tick() {
     }
 }
 
-} // namespace vcl
+} // namespace toolkit

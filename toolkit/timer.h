@@ -5,7 +5,7 @@
 
 #include "types.h"
 
-namespace vcl {
+namespace toolkit {
 
 class TTimer : public TObject {
 public:
@@ -34,4 +34,4 @@ private:
     int interval_{1000};
 };
 
-} // namespace vcl
+} // namespace toolkit

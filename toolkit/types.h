@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace vcl {
+namespace toolkit {
 
 // A colour as the game sees it: red in the low byte, green in the second, blue in the third.
 using TColor = std::int32_t;
@@ -68,4 +68,4 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 
-} // namespace vcl
+} // namespace toolkit

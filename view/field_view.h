@@ -14,21 +14,21 @@ constexpr int BackgroundCount = 5;
 class TFieldView {
 public:
     // `field` is the visible playfield, `backBuffer` the hidden copy of the bare background.
-    TFieldView(vcl::TImage& field, vcl::TImage& backBuffer)
+    TFieldView(toolkit::TImage& field, toolkit::TImage& backBuffer)
         : field_(field), backBuffer_(backBuffer) {}
 
     // Shows background JPEG(n mod 5 + 1) for n = pictureCounter, in the back buffer and over the
     // whole field, and counts it.
     void LoadBackground(std::int32_t& pictureCounter);
     // Paints the non-black pixels of a 35 x 30 block picture with its top-left at (X, Y).
-    void StampBlock(vcl::TCanvas& Source, int X, int Y);
+    void StampBlock(toolkit::TCanvas& Source, int X, int Y);
     // Repaints cell (c, r) from the back buffer.
     void RestoreCell(int c, int r);
     void DrawGameOver();
 
 private:
-    vcl::TImage& field_;
-    vcl::TImage& backBuffer_;
+    toolkit::TImage& field_;
+    toolkit::TImage& backBuffer_;
 };
 
 } // namespace zuka

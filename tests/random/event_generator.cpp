@@ -6,10 +6,10 @@ namespace zuka::random_play {
 
 namespace {
 
-constexpr std::array GameKeys{vcl::vk::Left,    vcl::vk::Up,      vcl::vk::Right,
-                              vcl::vk::Down,    vcl::vk::Numpad2, vcl::vk::Numpad4,
-                              vcl::vk::Numpad5, vcl::vk::Numpad6};
-constexpr std::array DropKeys{vcl::vk::Down, vcl::vk::Numpad2};
+constexpr std::array GameKeys{toolkit::vk::Left,    toolkit::vk::Up,      toolkit::vk::Right,
+                              toolkit::vk::Down,    toolkit::vk::Numpad2, toolkit::vk::Numpad4,
+                              toolkit::vk::Numpad5, toolkit::vk::Numpad6};
+constexpr std::array DropKeys{toolkit::vk::Down, toolkit::vk::Numpad2};
 // A hard drop from the top pumps about 80 times, once every fourth pixel.
 constexpr int PumpsOfALongDrop = 80;
 
@@ -32,7 +32,7 @@ PlayEvent EventGenerator::Next() {
     }
     if (roll < 900) {
         const bool drop = Chance(600);
-        const vcl::Word key = drop ? Pick(DropKeys) : GameKey();
+        const toolkit::Word key = drop ? Pick(DropKeys) : GameKey();
         PlayEvent e(KeyUp(key, Modifiers()));
         if (drop && Chance(500)) {
             // Early pumps are reached by every drop, late ones only by long drops.
@@ -62,7 +62,7 @@ Step EventGenerator::PumpedStepNow() {
         return Start(Clock());
     }
     if (roll < 55) {
-        const vcl::Word key = Pick(DropKeys);
+        const toolkit::Word key = Pick(DropKeys);
         return KeyUp(key, Modifiers());
     }
     if (roll < 75) {
@@ -77,8 +77,8 @@ Step EventGenerator::PumpedStepNow() {
     return KeyUp(AnyKey(), Modifiers());
 }
 
-Step EventGenerator::KeyDownOf(vcl::Word key, int repeatPerMille, int most) {
-    const vcl::TShiftState shift = Modifiers();
+Step EventGenerator::KeyDownOf(toolkit::Word key, int repeatPerMille, int most) {
+    const toolkit::TShiftState shift = Modifiers();
     const int count = Chance(repeatPerMille) ? 2 + Below(most - 1) : 1;
     return KeyDown(key, shift, count);
 }
@@ -91,15 +91,15 @@ Step EventGenerator::TickBurst() {
     return Tick(roll < 80 ? 2 + Below(9) : 11 + Below(50));
 }
 
-vcl::Word EventGenerator::GameKey() {
+toolkit::Word EventGenerator::GameKey() {
     return Pick(GameKeys);
 }
 
-vcl::Word EventGenerator::AnyKey() {
-    return static_cast<vcl::Word>(Below(256));
+toolkit::Word EventGenerator::AnyKey() {
+    return static_cast<toolkit::Word>(Below(256));
 }
 
-vcl::TShiftState EventGenerator::Modifiers() {
+toolkit::TShiftState EventGenerator::Modifiers() {
     if (Chance(700)) {
         return {};
     }

@@ -22,11 +22,11 @@ private:
     // A step for the pump of a drop: mostly the events that a drop must survive.
     [[nodiscard]] Step PumpedStepNow();
     // A key-down; a held key repeats it, 2 to `most` times in all.
-    [[nodiscard]] Step KeyDownOf(vcl::Word key, int repeatPerMille, int most);
+    [[nodiscard]] Step KeyDownOf(toolkit::Word key, int repeatPerMille, int most);
     [[nodiscard]] Step TickBurst();
-    [[nodiscard]] vcl::Word GameKey();
-    [[nodiscard]] vcl::Word AnyKey();
-    [[nodiscard]] vcl::TShiftState Modifiers();
+    [[nodiscard]] toolkit::Word GameKey();
+    [[nodiscard]] toolkit::Word AnyKey();
+    [[nodiscard]] toolkit::TShiftState Modifiers();
     [[nodiscard]] std::time_t Clock();
 
     // Plain modulo of the raw engine output, so that a seed makes the same events everywhere.

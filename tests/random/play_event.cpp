@@ -6,11 +6,11 @@ Step Tick(int count) {
     return {.What = Action::Tick, .Count = count};
 }
 
-Step KeyDown(vcl::Word key, vcl::TShiftState shift, int count) {
+Step KeyDown(toolkit::Word key, toolkit::TShiftState shift, int count) {
     return {.What = Action::KeyDown, .Key = key, .Shift = shift, .Count = count};
 }
 
-Step KeyUp(vcl::Word key, vcl::TShiftState shift) {
+Step KeyUp(toolkit::Word key, toolkit::TShiftState shift) {
     return {.What = Action::KeyUp, .Key = key, .Shift = shift};
 }
 
@@ -20,7 +20,7 @@ Step Start(std::time_t clock) {
 
 namespace {
 
-void PrintShift(std::ostream& os, vcl::TShiftState shift) {
+void PrintShift(std::ostream& os, toolkit::TShiftState shift) {
     os << "{";
     const char* separator = "";
     for (const auto& [held, name] :
@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& os, const Step& step) {
         return os << "Start(" << step.Clock << ")";
     case Action::KeyDown:
         os << "KeyDown(" << step.Key;
-        if (step.Shift != vcl::TShiftState{} || step.Count != 1) {
+        if (step.Shift != toolkit::TShiftState{} || step.Count != 1) {
             os << ", ";
             PrintShift(os, step.Shift);
         }
@@ -54,7 +54,7 @@ std::ostream& operator<<(std::ostream& os, const Step& step) {
         return os << ")";
     case Action::KeyUp:
         os << "KeyUp(" << step.Key;
-        if (step.Shift != vcl::TShiftState{}) {
+        if (step.Shift != toolkit::TShiftState{}) {
             os << ", ";
             PrintShift(os, step.Shift);
         }

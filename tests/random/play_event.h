@@ -15,8 +15,8 @@ enum class Action { Tick, KeyDown, KeyUp, Start };
 // repeats its key-down. Each call of a burst counts as an event of its own.
 struct Step {
     Action What{Action::Tick};
-    vcl::Word Key{};
-    vcl::TShiftState Shift{};
+    toolkit::Word Key{};
+    toolkit::TShiftState Shift{};
     int Count{1};
     // The calendar clock a Start seeds the game from.
     std::time_t Clock{};
@@ -24,8 +24,8 @@ struct Step {
 };
 
 [[nodiscard]] Step Tick(int count = 1);
-[[nodiscard]] Step KeyDown(vcl::Word key, vcl::TShiftState shift = {}, int count = 1);
-[[nodiscard]] Step KeyUp(vcl::Word key, vcl::TShiftState shift = {});
+[[nodiscard]] Step KeyDown(toolkit::Word key, toolkit::TShiftState shift = {}, int count = 1);
+[[nodiscard]] Step KeyUp(toolkit::Word key, toolkit::TShiftState shift = {});
 [[nodiscard]] Step Start(std::time_t clock);
 
 // A step delivered at the start of the n-th event pump (1 is the first) that the outer step

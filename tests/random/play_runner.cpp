@@ -11,13 +11,13 @@ namespace zuka::random_play {
 PlayRunner::PlayRunner() {
     zuka::test::ShownExceptions().clear();
     form_ = std::make_unique<TForm1>();
-    vcl::Application->OnProcessMessages = [this] {
+    toolkit::Application->OnProcessMessages = [this] {
         OnPump();
     };
 }
 
 PlayRunner::~PlayRunner() {
-    vcl::Application->OnProcessMessages = nullptr;
+    toolkit::Application->OnProcessMessages = nullptr;
     zuka::test::ShownExceptions().clear();
 }
 
@@ -44,7 +44,7 @@ void PlayRunner::Deliver(const Step& step) {
     if (depth_ > 0) {
         ++stats_.PumpedEvents;
     }
-    vcl::Word key = step.Key;
+    toolkit::Word key = step.Key;
     switch (step.What) {
     case Action::Tick:
         ++trace_.Ticks;

@@ -29,14 +29,14 @@ std::vector<PlayEvent> Simpler(const PlayEvent& e) {
             variants.push_back(std::move(v));
         }
     }
-    if (e.Top.Shift != vcl::TShiftState{}) {
+    if (e.Top.Shift != toolkit::TShiftState{}) {
         PlayEvent v = e;
         v.Top.Shift = {};
         variants.push_back(std::move(v));
     }
     for (std::size_t i = 0; i < e.Pumped.size(); ++i) {
         const PumpedStep& p = e.Pumped[i];
-        if (p.What.Count > 1 || p.What.Shift != vcl::TShiftState{}) {
+        if (p.What.Count > 1 || p.What.Shift != toolkit::TShiftState{}) {
             PlayEvent v = e;
             v.Pumped[i].What.Count = 1;
             v.Pumped[i].What.Shift = {};

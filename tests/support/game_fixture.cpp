@@ -29,13 +29,13 @@ namespace zuka::test {
 
 void GameFixture::SetUp() {
     ShownExceptions().clear();
-    vcl::Application->OnProcessMessages = nullptr;
+    toolkit::Application->OnProcessMessages = nullptr;
     form_ = std::make_unique<TForm1>();
     ResetPumps();
 }
 
 void GameFixture::TearDown() {
-    vcl::Application->OnProcessMessages = nullptr;
+    toolkit::Application->OnProcessMessages = nullptr;
     form_.reset();
 }
 
@@ -53,20 +53,20 @@ void GameFixture::Tick(int times) {
     }
 }
 
-void GameFixture::KeyDown(vcl::Word key, vcl::TShiftState shift) {
+void GameFixture::KeyDown(toolkit::Word key, toolkit::TShiftState shift) {
     form_->FormKeyDown(form_.get(), key, shift);
 }
 
-void GameFixture::KeyUp(vcl::Word key, vcl::TShiftState shift) {
+void GameFixture::KeyUp(toolkit::Word key, toolkit::TShiftState shift) {
     form_->FormKeyUp(form_.get(), key, shift);
 }
 
 long long GameFixture::Pumps() const {
-    return vcl::Application->ProcessMessagesCount() - pumpBase_;
+    return toolkit::Application->ProcessMessagesCount() - pumpBase_;
 }
 
 void GameFixture::ResetPumps() {
-    pumpBase_ = vcl::Application->ProcessMessagesCount();
+    pumpBase_ = toolkit::Application->ProcessMessagesCount();
 }
 
 bool GameFixture::SpriteMatchesBlock(TBlock block) {

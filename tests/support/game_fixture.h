@@ -36,8 +36,8 @@ protected:
     void PlacePair(const TPairAt& pair) { test::PlacePair(*form_, pair); }
 
     void Tick(int times = 1);
-    void KeyDown(vcl::Word key, vcl::TShiftState shift = {});
-    void KeyUp(vcl::Word key, vcl::TShiftState shift = {});
+    void KeyDown(toolkit::Word key, toolkit::TShiftState shift = {});
+    void KeyUp(toolkit::Word key, toolkit::TShiftState shift = {});
 
     // Event pumps run since the test began (or since the last ResetPumps).
     [[nodiscard]] long long Pumps() const;

@@ -20,23 +20,24 @@ static void RegisterPictures() {
 namespace zuka::test {
 
 QImage BackgroundTopLeft(const std::string& name) {
-    vcl::TResourceStream stream(name, "JPEG");
-    vcl::TJPEGImage jpeg;
+    toolkit::TResourceStream stream(name, "JPEG");
+    toolkit::TJPEGImage jpeg;
     jpeg.LoadFromStream(stream);
     return jpeg.Image().copy(0, 0, FieldWidth, FieldHeight);
 }
 
-vcl::TColor ColorAt(const QImage& image, int x, int y) {
+toolkit::TColor ColorAt(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
-    return vcl::RGB(qRed(p), qGreen(p), qBlue(p));
+    return toolkit::RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
 std::optional<std::string>
-FirstDifference(const QImage& actual, const std::function<vcl::TColor(int x, int y)>& expected) {
+FirstDifference(const QImage& actual,
+                const std::function<toolkit::TColor(int x, int y)>& expected) {
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
-            const vcl::TColor want = expected(x, y);
-            const vcl::TColor got = ColorAt(actual, x, y);
+            const toolkit::TColor want = expected(x, y);
+            const toolkit::TColor got = ColorAt(actual, x, y);
             if (want != got) {
                 std::ostringstream os;
                 os << "pixel (" << x << ", " << y << ") is 0x" << std::hex << got << ", wanted 0x"

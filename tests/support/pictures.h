@@ -15,12 +15,12 @@ namespace zuka::test {
 [[nodiscard]] QImage BackgroundTopLeft(const std::string& name);
 
 // The colour of pixel (x, y) of `image` in TColor form.
-[[nodiscard]] vcl::TColor ColorAt(const QImage& image, int x, int y);
+[[nodiscard]] toolkit::TColor ColorAt(const QImage& image, int x, int y);
 
 // The first pixel where `actual` differs from what `expected(x, y)` says, as a message, or
 // nothing when every pixel agrees.
 [[nodiscard]] std::optional<std::string>
-FirstDifference(const QImage& actual, const std::function<vcl::TColor(int x, int y)>& expected);
+FirstDifference(const QImage& actual, const std::function<toolkit::TColor(int x, int y)>& expected);
 // The same against a picture of the same size.
 [[nodiscard]] std::optional<std::string> FirstDifference(const QImage& actual,
                                                          const QImage& expected);

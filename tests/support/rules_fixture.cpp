@@ -11,11 +11,11 @@ namespace zuka::test {
 
 namespace {
 
-SpriteShot ShotOf(const vcl::TImage& sprite) {
+SpriteShot ShotOf(const toolkit::TImage& sprite) {
     return {sprite.Left(), sprite.Top(), sprite.Visible()};
 }
 
-vcl::TColor TemplatePixel(TForm1& form, int kind, int x, int y) {
+toolkit::TColor TemplatePixel(TForm1& form, int kind, int x, int y) {
     return form.State.KindImage[kind]->Canvas().Pixels(x, y);
 }
 
@@ -63,11 +63,11 @@ QImage PlayfieldPixels(TForm1& form) {
 }
 
 bool StampedAt(TForm1& form, int kind, int x, int y) {
-    const vcl::TCanvas& field = form.ImageL->Canvas();
+    const toolkit::TCanvas& field = form.ImageL->Canvas();
     for (int px = 0; px < CellWidth; ++px) {
         for (int py = 0; py < CellHeight && y + py < FieldHeight; ++py) {
-            const vcl::TColor t = TemplatePixel(form, kind, px, py);
-            if (t != vcl::clBlack && field.Pixels(x + px, y + py) != t) {
+            const toolkit::TColor t = TemplatePixel(form, kind, px, py);
+            if (t != toolkit::clBlack && field.Pixels(x + px, y + py) != t) {
                 return false;
             }
         }
@@ -76,14 +76,15 @@ bool StampedAt(TForm1& form, int kind, int x, int y) {
 }
 
 bool CellShows(TForm1& form, int c, int r, int kind) {
-    const vcl::TCanvas& field = form.ImageL->Canvas();
-    const vcl::TCanvas& background = form.ImageLB->Canvas();
+    const toolkit::TCanvas& field = form.ImageL->Canvas();
+    const toolkit::TCanvas& background = form.ImageLB->Canvas();
     for (int px = 0; px < CellWidth; ++px) {
         for (int py = 0; py < CellHeight; ++py) {
             const int x = c * CellWidth + px;
             const int y = r * CellHeight + py;
-            const vcl::TColor t = kind == 0 ? vcl::clBlack : TemplatePixel(form, kind, px, py);
-            const vcl::TColor expected = t != vcl::clBlack ? t : background.Pixels(x, y);
+            const toolkit::TColor t =
+                kind == 0 ? toolkit::clBlack : TemplatePixel(form, kind, px, py);
+            const toolkit::TColor expected = t != toolkit::clBlack ? t : background.Pixels(x, y);
             if (field.Pixels(x, y) != expected) {
                 return false;
             }
@@ -104,13 +105,14 @@ std::vector<std::string> CellsShownWrongly(TForm1& form) {
     return wrong;
 }
 
-int RedPixels(TForm1& form, const vcl::TRect& rect) {
-    const vcl::TCanvas& field = form.ImageL->Canvas();
+int RedPixels(TForm1& form, const toolkit::TRect& rect) {
+    const toolkit::TCanvas& field = form.ImageL->Canvas();
     int red = 0;
     for (int x = rect.Left; x < rect.Right; ++x) {
         for (int y = rect.Top; y < rect.Bottom; ++y) {
-            const vcl::TColor p = field.Pixels(x, y);
-            if (vcl::GetRValue(p) > 200 && vcl::GetGValue(p) < 60 && vcl::GetBValue(p) < 60) {
+            const toolkit::TColor p = field.Pixels(x, y);
+            if (toolkit::GetRValue(p) > 200 && toolkit::GetGValue(p) < 60 &&
+                toolkit::GetBValue(p) < 60) {
                 ++red;
             }
         }
@@ -143,18 +145,18 @@ void RulesFixture::PlaceSettledPair(int x1, int y1, int x2, int y2) {
 }
 
 void RulesFixture::AtPump(long long n, std::function<void()> action) {
-    const long long at = vcl::Application->ProcessMessagesCount() + n;
-    vcl::Application->OnProcessMessages = [at, action = std::move(action)] {
-        if (vcl::Application->ProcessMessagesCount() == at) {
+    const long long at = toolkit::Application->ProcessMessagesCount() + n;
+    toolkit::Application->OnProcessMessages = [at, action = std::move(action)] {
+        if (toolkit::Application->ProcessMessagesCount() == at) {
             action();
         }
     };
 }
 
 void RulesFixture::AtEveryPump(std::function<void(long long)> action) {
-    const long long base = vcl::Application->ProcessMessagesCount();
-    vcl::Application->OnProcessMessages = [base, action = std::move(action)] {
-        action(vcl::Application->ProcessMessagesCount() - base);
+    const long long base = toolkit::Application->ProcessMessagesCount();
+    toolkit::Application->OnProcessMessages = [base, action = std::move(action)] {
+        action(toolkit::Application->ProcessMessagesCount() - base);
     };
 }
 

@@ -49,7 +49,7 @@ void PrintTo(const PlaySnapshot& shot, std::ostream* os);
 // every block lies on its row's top edge and nothing else is painted on the field.
 [[nodiscard]] std::vector<std::string> CellsShownWrongly(TForm1& form);
 // Pixels in `rect` of the playfield that are clearly red.
-[[nodiscard]] int RedPixels(TForm1& form, const vcl::TRect& rect);
+[[nodiscard]] int RedPixels(TForm1& form, const toolkit::TRect& rect);
 
 class RulesFixture : public GameFixture {
 protected:

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // Also when the build lists the tests, which runs this program outside CTest.
     const QTemporaryDir home = zuka::test::CleanEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
-    vcl::TApplication application(argc, argv);
+    toolkit::TApplication application(argc, argv);
     application.Initialize();
     // A modal message box would block the tests.
     application.ExceptionDisplay = [](const std::string& message) {

@@ -33,7 +33,7 @@ TEST(ProgramEntry, AFailedStartUpIsShownAndEndsTheProgram) {
     int status = -1;
     {
         const PicturesGone gone;
-        status = RunProgram(*vcl::Application);
+        status = RunProgram(*toolkit::Application);
     }
 
     EXPECT_EQ(status, 0);

@@ -17,7 +17,7 @@ using HardDrop = RulesFixture;
 
 // Catches a drop made on pressing the drop key instead of on releasing it.
 TEST_F(HardDrop, PressingTheDropKeyDoesNothing) {
-    for (const vcl::Word key : {vcl::vk::Down, vcl::vk::Numpad2}) {
+    for (const toolkit::Word key : {toolkit::vk::Down, toolkit::vk::Numpad2}) {
         PlayFrom({}, EntryPair);
         const PlaySnapshot before = Snapshot(Form());
         KeyDown(key);
@@ -27,7 +27,7 @@ TEST_F(HardDrop, PressingTheDropKeyDoesNothing) {
 }
 
 struct ReleaseCase {
-    vcl::Word key;
+    toolkit::Word key;
     bool drops;
 };
 
@@ -51,13 +51,16 @@ TEST_P(Release, DropsOnlyForTheDropKeys) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Release,
-    ::testing::Values(ReleaseCase{vcl::vk::Down, true}, ReleaseCase{vcl::vk::Numpad2, true},
-                      ReleaseCase{vcl::vk::Left, false}, ReleaseCase{vcl::vk::Up, false},
-                      ReleaseCase{vcl::vk::Right, false}, ReleaseCase{vcl::vk::Numpad5, false},
-                      ReleaseCase{vcl::vk::Space, false}, ReleaseCase{vcl::vk::Return, false}),
-    [](const auto& info) { return "Key" + std::to_string(info.param.key); });
+INSTANTIATE_TEST_SUITE_P(Keys, Release,
+                         ::testing::Values(ReleaseCase{toolkit::vk::Down, true},
+                                           ReleaseCase{toolkit::vk::Numpad2, true},
+                                           ReleaseCase{toolkit::vk::Left, false},
+                                           ReleaseCase{toolkit::vk::Up, false},
+                                           ReleaseCase{toolkit::vk::Right, false},
+                                           ReleaseCase{toolkit::vk::Numpad5, false},
+                                           ReleaseCase{toolkit::vk::Space, false},
+                                           ReleaseCase{toolkit::vk::Return, false}),
+                         [](const auto& info) { return "Key" + std::to_string(info.param.key); });
 
 // A drop of a pair of kinds 1 (block 1) and 2 (block 2). The leader falls first with the
 // follower in tow; then the follower falls on by itself.
@@ -106,7 +109,7 @@ TEST_P(Drop, BringsBothBlocksToRest) {
             followerYs.push_back(follower.Y);
         }
     });
-    KeyUp(vcl::vk::Down);
+    KeyUp(toolkit::vk::Down);
 
     EXPECT_EQ(static_cast<long long>(leaderYs.size()), p.leaderPumps);
     EXPECT_EQ(static_cast<long long>(followerYs.size()), p.followerPumps);
@@ -224,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Catches a landing resolved during the key release instead of at the next tick.
 TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
     PlayFrom({"1.....", "11...."}, EntryPair);
-    KeyUp(vcl::vk::Down);
+    KeyUp(toolkit::vk::Down);
     EXPECT_EQ(Picture(S().Field, 10), (std::vector<std::string>{"1.....", "1112.."}));
     EXPECT_EQ(S().Score, 0);
     EXPECT_EQ(S().GameState, gsFalling);
@@ -242,18 +245,19 @@ TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
 // Catches keys that move a settled pair, or a second release that stamps it again.
 TEST_F(HardDrop, KeysWaitForTheTickAfterADrop) {
     PlayFrom({"..45..", "..54..", "..45.."}, EntryPair);
-    KeyUp(vcl::vk::Down);
+    KeyUp(toolkit::vk::Down);
     ASSERT_EQ(Picture(S().Field, 8),
               (std::vector<std::string>{"..12..", "..45..", "..54..", "..45.."}));
     const PlaySnapshot dropped = Snapshot(Form());
     const QImage pixels = PlayfieldPixels(Form());
     ResetPumps();
-    for (const vcl::Word key : {vcl::vk::Left, vcl::vk::Right, vcl::vk::Up, vcl::vk::Numpad4,
-                                vcl::vk::Numpad6, vcl::vk::Numpad5}) {
+    for (const toolkit::Word key :
+         {toolkit::vk::Left, toolkit::vk::Right, toolkit::vk::Up, toolkit::vk::Numpad4,
+          toolkit::vk::Numpad6, toolkit::vk::Numpad5}) {
         KeyDown(key);
         EXPECT_EQ(Snapshot(Form()), dropped) << "key-down " << key;
     }
-    for (const vcl::Word key : {vcl::vk::Down, vcl::vk::Numpad2}) {
+    for (const toolkit::Word key : {toolkit::vk::Down, toolkit::vk::Numpad2}) {
         KeyUp(key);
         EXPECT_EQ(Snapshot(Form()), dropped) << "key-up " << key;
     }

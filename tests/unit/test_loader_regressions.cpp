@@ -28,12 +28,12 @@ std::vector<std::byte> DataFile(const std::string& name) {
 // Catches the decoder working for tens of seconds on 9 KB: 704 scans of an 8000 x 8000 picture,
 // which each pass over the whole of it (fuzz_jpeg timed out on it).
 TEST(LoaderRegressions, JpegOfTooManyScansIsRefusedByName) {
-    vcl::TMemoryStream stream(DataFile("jpeg/many-scans.jpg"), "JPEG resource SCANS");
-    vcl::TJPEGImage picture;
+    toolkit::TMemoryStream stream(DataFile("jpeg/many-scans.jpg"), "JPEG resource SCANS");
+    toolkit::TJPEGImage picture;
     try {
         picture.LoadFromStream(stream);
         ADD_FAILURE() << "a picture of 704 scans loaded";
-    } catch (const vcl::EInvalidGraphic& e) {
+    } catch (const toolkit::EInvalidGraphic& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find("JPEG resource SCANS"), std::string::npos) << message;
         EXPECT_NE(message.find("scans"), std::string::npos) << message;
@@ -42,8 +42,8 @@ TEST(LoaderRegressions, JpegOfTooManyScansIsRefusedByName) {
 
 // Catches a scan limit so tight that an ordinary progressive picture (ten scans) is refused.
 TEST(LoaderRegressions, ProgressiveJpegStillLoads) {
-    vcl::TMemoryStream stream(DataFile("jpeg/progressive-48.jpg"), "JPEG resource PROGRESSIVE");
-    vcl::TJPEGImage picture;
+    toolkit::TMemoryStream stream(DataFile("jpeg/progressive-48.jpg"), "JPEG resource PROGRESSIVE");
+    toolkit::TJPEGImage picture;
     picture.LoadFromStream(stream);
     EXPECT_EQ(picture.Width(), 48);
     EXPECT_EQ(picture.Height(), 48);

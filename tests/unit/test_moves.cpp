@@ -55,7 +55,7 @@ class Turn : public Moves, public ::testing::WithParamInterface<TurnCase> {};
 // Catches a turn that moves the wrong block, by the wrong amount, or leaves its sprite behind.
 TEST_P(Turn, TurnsWhenItsCellsAreFree) {
     Place(GetParam().before);
-    KeyDown(vcl::vk::Up);
+    KeyDown(toolkit::vk::Up);
     EXPECT_EQ(Now(), GetParam().after);
     EXPECT_TRUE(SpritesFollow());
     EXPECT_EQ(Picture(S().Field), std::vector<std::string>(RowCount, "......"));
@@ -66,7 +66,7 @@ TEST_P(Turn, IsRefusedByEachCellItNeeds) {
     for (const auto& [c, r] : GetParam().cells) {
         Place(GetParam().before, OnlyCell(c, r));
         const PlaySnapshot before = Snapshot(Form());
-        KeyDown(vcl::vk::Up);
+        KeyDown(toolkit::vk::Up);
         EXPECT_EQ(Snapshot(Form()), before) << "cell " << c << "," << r << " taken";
     }
 }
@@ -106,7 +106,7 @@ class TurnInColumn5 : public Moves, public ::testing::WithParamInterface<Unteste
 TEST_P(TurnInColumn5, GoesAheadWhenTheCellItDoesNotTestIsTaken) {
     const auto [c, r] = GetParam().cell;
     Place(GetParam().before, OnlyCell(c, r));
-    KeyDown(vcl::vk::Up);
+    KeyDown(toolkit::vk::Up);
     EXPECT_EQ(Now(), GetParam().after);
     EXPECT_TRUE(SpritesFollow());
 }
@@ -125,7 +125,7 @@ class NoTurn : public Moves, public ::testing::WithParamInterface<Pair> {};
 TEST_P(NoTurn, LeavesAHorizontalPairAboveY30) {
     Place(GetParam());
     const PlaySnapshot before = Snapshot(Form());
-    KeyDown(vcl::vk::Up);
+    KeyDown(toolkit::vk::Up);
     EXPECT_EQ(Snapshot(Form()), before);
 }
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Case7, NoTurn,
 TEST_F(Moves, FourTurnsRestoreTheShapeSixtyPixelsHigher) {
     Place({70, 200, 105, 200});
     for (int i = 0; i < 4; ++i) {
-        KeyDown(vcl::vk::Up);
+        KeyDown(toolkit::vk::Up);
         EXPECT_TRUE(SpritesFollow()) << "turn " << i + 1;
     }
     EXPECT_EQ(Now(), (Pair{70, 140, 105, 140}));
@@ -152,7 +152,7 @@ struct ShiftCase {
     const char* name;
     std::vector<std::string> well;
     Pair before;
-    vcl::Word key;
+    toolkit::Word key;
     // The pair's move, 0 when the shift is refused.
     int dx;
 };
@@ -182,8 +182,8 @@ TEST_P(Shift, MovesThePairOneColumnWhenFree) {
     EXPECT_EQ(S().Field, before.Field);
 }
 
-constexpr vcl::Word Left = vcl::vk::Left;
-constexpr vcl::Word Right = vcl::vk::Right;
+constexpr toolkit::Word Left = toolkit::vk::Left;
+constexpr toolkit::Word Right = toolkit::vk::Right;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Shift,
@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct KeyPair {
     const char* name;
-    vcl::Word arrow;
-    vcl::Word keypad;
+    toolkit::Word arrow;
+    toolkit::Word keypad;
 };
 
 void PrintTo(const KeyPair& c, std::ostream* os) {
@@ -240,21 +240,22 @@ TEST_P(KeypadKey, ActsLikeItsArrow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeypadKey,
-                         ::testing::Values(KeyPair{"Left", vcl::vk::Left, vcl::vk::Numpad4},
-                                           KeyPair{"Right", vcl::vk::Right, vcl::vk::Numpad6},
-                                           KeyPair{"Up", vcl::vk::Up, vcl::vk::Numpad5}),
+                         ::testing::Values(KeyPair{"Left", toolkit::vk::Left, toolkit::vk::Numpad4},
+                                           KeyPair{"Right", toolkit::vk::Right,
+                                                   toolkit::vk::Numpad6},
+                                           KeyPair{"Up", toolkit::vk::Up, toolkit::vk::Numpad5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Catches modifiers that change or block a move.
 TEST_F(Moves, ModifiersChangeNothing) {
     const Pair start{70, 100, 105, 100};
-    const vcl::TShiftState held[] = {
+    const toolkit::TShiftState held[] = {
         {.Shift = true}, {.Ctrl = true}, {.Alt = true}, {.Shift = true, .Ctrl = true}};
-    for (const vcl::Word key : {vcl::vk::Left, vcl::vk::Right, vcl::vk::Up}) {
+    for (const toolkit::Word key : {toolkit::vk::Left, toolkit::vk::Right, toolkit::vk::Up}) {
         Place(start);
         KeyDown(key);
         const Pair plain = Now();
-        for (const vcl::TShiftState& shift : held) {
+        for (const toolkit::TShiftState& shift : held) {
             Place(start);
             KeyDown(key, shift);
             EXPECT_EQ(Now(), plain) << "key " << key;
@@ -264,8 +265,9 @@ TEST_F(Moves, ModifiersChangeNothing) {
 
 // Catches other keys that move the pair, the drop key acting on key-down among them.
 TEST_F(Moves, OtherKeysDoNothing) {
-    for (const vcl::Word key : {vcl::vk::Down, vcl::vk::Numpad2, vcl::vk::Space, vcl::vk::Return,
-                                vcl::vk::Numpad0, vcl::Word{'A'}}) {
+    for (const toolkit::Word key :
+         {toolkit::vk::Down, toolkit::vk::Numpad2, toolkit::vk::Space, toolkit::vk::Return,
+          toolkit::vk::Numpad0, toolkit::Word{'A'}}) {
         Place({70, 100, 105, 100});
         const PlaySnapshot before = Snapshot(Form());
         KeyDown(key);

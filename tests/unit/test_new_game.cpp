@@ -44,8 +44,8 @@ public:
 
 protected:
     // Whether a sprite holds the block picture of `kind`.
-    bool SpriteShowsKind(vcl::TImage& sprite, int kind) {
-        const vcl::TCanvas& picture = sprite.Canvas();
+    bool SpriteShowsKind(toolkit::TImage& sprite, int kind) {
+        const toolkit::TCanvas& picture = sprite.Canvas();
         for (int x = 0; x < CellWidth; ++x) {
             for (int y = 0; y < CellHeight; ++y) {
                 if (picture.Pixels(x, y) != S().KindImage[kind]->Canvas().Pixels(x, y)) {

@@ -34,13 +34,14 @@ protected:
         if (event == TEvent::Tick) {
             Tick(3);
         } else if (event == TEvent::KeyDown) {
-            for (const vcl::Word key : {vcl::vk::Left, vcl::vk::Right, vcl::vk::Up,
-                                        vcl::vk::Numpad4, vcl::vk::Numpad6, vcl::vk::Numpad5}) {
+            for (const toolkit::Word key :
+                 {toolkit::vk::Left, toolkit::vk::Right, toolkit::vk::Up, toolkit::vk::Numpad4,
+                  toolkit::vk::Numpad6, toolkit::vk::Numpad5}) {
                 KeyDown(key);
             }
         } else {
-            KeyUp(vcl::vk::Down);
-            KeyUp(vcl::vk::Numpad2);
+            KeyUp(toolkit::vk::Down);
+            KeyUp(toolkit::vk::Numpad2);
         }
     }
 };

@@ -91,7 +91,7 @@ PlayOutcome LeftAfterStart(const PlaySequence& events) {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Step& s = events[i].Top;
         started = started || s.What == Action::Start;
-        if (started && s.What == Action::KeyDown && s.Key == vcl::vk::Left) {
+        if (started && s.What == Action::KeyDown && s.Key == toolkit::vk::Left) {
             return {Failure{"left after start", ""}, i, 0};
         }
     }
@@ -111,7 +111,7 @@ TEST(RandomPlay, ShrinksAFailureToItsShortestSequence) {
     const ShrinkResult shrunk = Shrink(events, failed, LeftAfterStart);
     ASSERT_EQ(shrunk.Events.size(), 2U);
     EXPECT_EQ(shrunk.Events[0].Top.What, Action::Start);
-    EXPECT_EQ(shrunk.Events[1], PlayEvent(KeyDown(vcl::vk::Left)));
+    EXPECT_EQ(shrunk.Events[1], PlayEvent(KeyDown(toolkit::vk::Left)));
     EXPECT_EQ(shrunk.Outcome.Event, 1U);
 }
 

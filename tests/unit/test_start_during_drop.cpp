@@ -40,7 +40,7 @@ protected:
     }
     void RunDrop() {
         if (GetParam().hardDrop) {
-            KeyUp(vcl::vk::Down);
+            KeyUp(toolkit::vk::Down);
         } else {
             Tick();
         }
@@ -58,7 +58,7 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
     };
     AtPump(GetParam().pump, [this] { ClickStart(); });
     RunDrop();
-    vcl::Application->OnProcessMessages = nullptr;
+    toolkit::Application->OnProcessMessages = nullptr;
 
     EXPECT_TRUE(ShownExceptions().empty());
     EXPECT_EQ(S().GameState, gsFalling);
@@ -106,7 +106,7 @@ TEST_P(DuringDrop, AStartThatFailsLeavesTheDropToFinish) {
         ClickStart();
     });
     RunDrop();
-    vcl::Application->OnProcessMessages = nullptr;
+    toolkit::Application->OnProcessMessages = nullptr;
 
     ASSERT_EQ(ShownExceptions().size(), 1U);
     EXPECT_NE(ShownExceptions()[0].find("JPEG"), std::string::npos) << ShownExceptions()[0];
@@ -124,11 +124,11 @@ TEST_P(DuringDrop, TicksAndKeysWaitForTheDrop) {
     int changed = 0;
     AtEveryPump([&](long long) {
         const PlaySnapshot before = Snapshot(Form());
-        for (const vcl::Word key : {vcl::vk::Left, vcl::vk::Right, vcl::vk::Up}) {
+        for (const toolkit::Word key : {toolkit::vk::Left, toolkit::vk::Right, toolkit::vk::Up}) {
             KeyDown(key);
         }
-        KeyUp(vcl::vk::Down);
-        KeyUp(vcl::vk::Numpad2);
+        KeyUp(toolkit::vk::Down);
+        KeyUp(toolkit::vk::Numpad2);
         Tick();
         if (!(Snapshot(Form()) == before)) {
             ++changed;

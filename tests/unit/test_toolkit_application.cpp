@@ -30,7 +30,7 @@ namespace {
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override { ShownExceptions().clear(); }
-    void TearDown() override { vcl::Application->OnProcessMessages = nullptr; }
+    void TearDown() override { toolkit::Application->OnProcessMessages = nullptr; }
 };
 
 struct TThrower {
@@ -46,7 +46,7 @@ void PrintTo(const TThrower& c, std::ostream* os) {
 
 const TThrower Throwers[] = {
     {"StdException", [] { throw std::runtime_error("the handler broke"); }, "the handler broke"},
-    {"ToolkitException", [] { throw vcl::EInvalidGraphic("picture X is bad"); },
+    {"ToolkitException", [] { throw toolkit::EInvalidGraphic("picture X is bad"); },
      "picture X is bad"},
     {"NotAnException", [] { throw 42; }, ""},
 };
@@ -55,12 +55,12 @@ class ThrowingHandler : public ApplicationTest, public ::testing::WithParamInter
 
 // Catches an exception crossing Qt's event loop from a click, or the button going dead after one.
 TEST_P(ThrowingHandler, ClickIsShownAndTheNextClickStillWorks) {
-    vcl::TForm form;
+    toolkit::TForm form;
     form.SetClientSize(120, 60);
-    vcl::TButton button(form);
+    toolkit::TButton button(form);
     button.SetBounds(10, 10, 75, 25);
     int clicks = 0;
-    button.OnClick = [&clicks](vcl::TObject*) {
+    button.OnClick = [&clicks](toolkit::TObject*) {
         if (++clicks == 1) {
             GetParam().Throw();
         }
@@ -80,10 +80,10 @@ TEST_P(ThrowingHandler, ClickIsShownAndTheNextClickStillWorks) {
 // Catches a timer tick that lets the exception out, or that stops the next ticks, once one has
 // thrown. The ticks are the timer's own, given here instead of waiting for them.
 TEST_P(ThrowingHandler, TimerTickIsShownAndTheNextTicksStillRun) {
-    vcl::TTimer timer;
+    toolkit::TTimer timer;
     timer.SetEnabled(false);
     int ticks = 0;
-    timer.OnTimer = [&ticks](vcl::TObject*) {
+    timer.OnTimer = [&ticks](toolkit::TObject*) {
         if (++ticks == 1) {
             GetParam().Throw();
         }
@@ -122,7 +122,7 @@ void CloseMessageBoxes() {
 // a box for each, or going unreported: it goes to standard error instead.
 TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
     // The real box, not the tests' recorder.
-    const auto recorder = std::exchange(vcl::Application->ExceptionDisplay, nullptr);
+    const auto recorder = std::exchange(toolkit::Application->ExceptionDisplay, nullptr);
     std::ostringstream errors;
     std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
     int mostBoxes = 0;
@@ -138,14 +138,14 @@ TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
     second.setSingleShot(true);
     QObject::connect(&second, &QTimer::timeout, [&closer] {
         closer.start();
-        vcl::Application->ShowException(std::runtime_error("the tick failed again"));
+        toolkit::Application->ShowException(std::runtime_error("the tick failed again"));
     });
     second.start(0);
 
-    vcl::Application->ShowException(std::runtime_error("the tick failed"));
+    toolkit::Application->ShowException(std::runtime_error("the tick failed"));
     closer.stop();
     std::cerr.rdbuf(standardError);
-    vcl::Application->ExceptionDisplay = recorder;
+    toolkit::Application->ExceptionDisplay = recorder;
 
     EXPECT_EQ(mostBoxes, 1);
     EXPECT_EQ(errors.str(), "the tick failed again\n");
@@ -156,22 +156,22 @@ TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
 TEST_F(ApplicationTest, ProcessMessagesCountsRunsTheHookAndDispatchesPendingEvents) {
     int hooks = 0;
     int dispatched = 0;
-    vcl::Application->OnProcessMessages = [&] {
+    toolkit::Application->OnProcessMessages = [&] {
         ++hooks;
         QMetaObject::invokeMethod(
             qApp, [&dispatched] { ++dispatched; }, Qt::QueuedConnection);
     };
     QMetaObject::invokeMethod(
         qApp, [&dispatched] { ++dispatched; }, Qt::QueuedConnection);
-    const long long before = vcl::Application->ProcessMessagesCount();
+    const long long before = toolkit::Application->ProcessMessagesCount();
 
-    vcl::Application->ProcessMessages();
+    toolkit::Application->ProcessMessages();
     EXPECT_EQ(hooks, 1);
     EXPECT_EQ(dispatched, 2);
 
-    vcl::Application->ProcessMessages();
-    vcl::Application->ProcessMessages();
-    EXPECT_EQ(vcl::Application->ProcessMessagesCount() - before, 3);
+    toolkit::Application->ProcessMessages();
+    toolkit::Application->ProcessMessages();
+    EXPECT_EQ(toolkit::Application->ProcessMessagesCount() - before, 3);
     EXPECT_EQ(hooks, 3);
     EXPECT_EQ(dispatched, 4);
 }

@@ -25,16 +25,16 @@
 namespace zuka::test {
 namespace {
 
-using vcl::TColor;
-using vcl::TRect;
+using toolkit::TColor;
+using toolkit::TRect;
 
 // A colour that differs from pixel to pixel and between seeds, and is never black or white.
 TColor PatternColor(int x, int y, int seed) {
-    return vcl::RGB(16 + (x * 13 + seed * 7) % 200, 16 + (y * 23 + seed * 11) % 200,
-                    16 + (x + 3 * y + seed * 5) % 200);
+    return toolkit::RGB(16 + (x * 13 + seed * 7) % 200, 16 + (y * 23 + seed * 11) % 200,
+                        16 + (x + 3 * y + seed * 5) % 200);
 }
 
-void FillPattern(vcl::TBitmap& bitmap, int width, int height, int seed) {
+void FillPattern(toolkit::TBitmap& bitmap, int width, int height, int seed) {
     bitmap.SetSize(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -63,21 +63,21 @@ TRect BoundsOfAllBut(const QImage& image, TColor ground) {
 
 // Catches red and blue swapped, reads and writes that disagree, and writes outside landing.
 TEST(CanvasPixels, ReadAndWriteInTColorFormAndIgnoreOutside) {
-    vcl::TBitmap bitmap;
+    toolkit::TBitmap bitmap;
     bitmap.SetSize(4, 3);
-    vcl::TCanvas& canvas = bitmap.Canvas();
-    canvas.SetPixels(1, 2, vcl::RGB(0x12, 0x34, 0x56));
+    toolkit::TCanvas& canvas = bitmap.Canvas();
+    canvas.SetPixels(1, 2, toolkit::RGB(0x12, 0x34, 0x56));
     EXPECT_EQ(canvas.Pixels(1, 2), 0x563412);
     EXPECT_EQ(bitmap.Image().pixel(1, 2), qRgb(0x12, 0x34, 0x56));
-    EXPECT_EQ(canvas.Pixels(0, 0), vcl::clWhite);
-    canvas.SetPixels(3, 0, vcl::clBlack);
+    EXPECT_EQ(canvas.Pixels(0, 0), toolkit::clWhite);
+    canvas.SetPixels(3, 0, toolkit::clBlack);
     EXPECT_EQ(canvas.Pixels(3, 0), 0);
 
     const QImage before = bitmap.Image().copy();
     const struct { int x, y; } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-5, 7}};
     for (const auto& p : outside) {
-        canvas.SetPixels(p.x, p.y, vcl::clRed);
-        EXPECT_EQ(canvas.Pixels(p.x, p.y), vcl::CLR_INVALID) << p.x << ", " << p.y;
+        canvas.SetPixels(p.x, p.y, toolkit::clRed);
+        EXPECT_EQ(canvas.Pixels(p.x, p.y), toolkit::CLR_INVALID) << p.x << ", " << p.y;
     }
     EXPECT_EQ(bitmap.Image(), before);
 }
@@ -97,8 +97,8 @@ class CanvasCopyRect : public ::testing::TestWithParam<TCopyCase> {};
 // Catches copies that shift, stretch or overrun instead of one to one, clipped to both bitmaps.
 TEST_P(CanvasCopyRect, CopiesOneToOneClippedToBothBitmaps) {
     const TCopyCase& c = GetParam();
-    vcl::TBitmap source;
-    vcl::TBitmap target;
+    toolkit::TBitmap source;
+    toolkit::TBitmap target;
     FillPattern(source, 10, 8, 1);
     FillPattern(target, 10, 8, 2);
     const QImage from = source.Image().copy();
@@ -119,13 +119,13 @@ TEST_P(CanvasCopyRect, CopiesOneToOneClippedToBothBitmaps) {
 INSTANTIATE_TEST_SUITE_P(
     Rects, CanvasCopyRect,
     ::testing::Values(
-        TCopyCase{"Inside", vcl::Rect(3, 2, 7, 5), vcl::Rect(1, 1, 5, 4)},
-        TCopyCase{"Whole", vcl::Rect(0, 0, 10, 8), vcl::Rect(0, 0, 10, 8)},
-        TCopyCase{"DestOverTopLeft", vcl::Rect(-2, -1, 3, 2), vcl::Rect(4, 4, 9, 7)},
-        TCopyCase{"DestOverBottomRight", vcl::Rect(8, 6, 12, 9), vcl::Rect(0, 0, 4, 3)},
-        TCopyCase{"SourceOverBottomRight", vcl::Rect(0, 0, 4, 4), vcl::Rect(7, 5, 11, 9)},
-        TCopyCase{"SourceOverTopLeft", vcl::Rect(5, 4, 9, 8), vcl::Rect(-2, -2, 2, 2)},
-        TCopyCase{"Outside", vcl::Rect(10, 0, 14, 3), vcl::Rect(0, 0, 4, 3)}),
+        TCopyCase{"Inside", toolkit::Rect(3, 2, 7, 5), toolkit::Rect(1, 1, 5, 4)},
+        TCopyCase{"Whole", toolkit::Rect(0, 0, 10, 8), toolkit::Rect(0, 0, 10, 8)},
+        TCopyCase{"DestOverTopLeft", toolkit::Rect(-2, -1, 3, 2), toolkit::Rect(4, 4, 9, 7)},
+        TCopyCase{"DestOverBottomRight", toolkit::Rect(8, 6, 12, 9), toolkit::Rect(0, 0, 4, 3)},
+        TCopyCase{"SourceOverBottomRight", toolkit::Rect(0, 0, 4, 4), toolkit::Rect(7, 5, 11, 9)},
+        TCopyCase{"SourceOverTopLeft", toolkit::Rect(5, 4, 9, 8), toolkit::Rect(-2, -2, 2, 2)},
+        TCopyCase{"Outside", toolkit::Rect(10, 0, 14, 3), toolkit::Rect(0, 0, 4, 3)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TDrawCase {
@@ -142,16 +142,17 @@ class CanvasDraw : public ::testing::TestWithParam<TDrawCase> {};
 // Catches a picture drawn scaled, offset or wrapped instead of at natural size, clipped.
 TEST_P(CanvasDraw, DrawsAtNaturalSizeClipped) {
     const TDrawCase& c = GetParam();
-    vcl::TBitmap picture;
+    toolkit::TBitmap picture;
     FillPattern(picture, 8, 6, 3);
-    vcl::TBitmap target;
+    toolkit::TBitmap target;
     target.SetSize(5, 4);
 
     target.Canvas().Draw(c.X, c.Y, picture);
 
     const QImage& from = picture.Image();
     const auto expected = [&](int x, int y) {
-        return Contains(from, x - c.X, y - c.Y) ? ColorAt(from, x - c.X, y - c.Y) : vcl::clWhite;
+        return Contains(from, x - c.X, y - c.Y) ? ColorAt(from, x - c.X, y - c.Y)
+                                                : toolkit::clWhite;
     };
     EXPECT_EQ(FirstDifference(target.Image(), expected), std::nullopt);
 }
@@ -165,12 +166,12 @@ INSTANTIATE_TEST_SUITE_P(Positions, CanvasDraw,
 
 // Catches a larger background scaled to fit instead of keeping its top-left 210 x 360.
 TEST(CanvasDrawJpeg, LargerPictureKeepsItsTopLeft) {
-    vcl::TResourceStream stream("JPEG1", "JPEG");
-    vcl::TJPEGImage jpeg;
+    toolkit::TResourceStream stream("JPEG1", "JPEG");
+    toolkit::TJPEGImage jpeg;
     jpeg.LoadFromStream(stream);
     ASSERT_GT(jpeg.Width(), 210);
     ASSERT_GT(jpeg.Height(), 360);
-    vcl::TBitmap target;
+    toolkit::TBitmap target;
     target.SetSize(210, 360);
 
     target.Canvas().Draw(0, 0, jpeg);
@@ -182,15 +183,15 @@ TEST(CanvasDrawJpeg, LargerPictureKeepsItsTopLeft) {
 
 // A black bitmap with "GAME OVER!" written in red at (5, 7) with the canvas's brush.
 QImage WriteOnBlack() {
-    vcl::TBitmap bitmap;
+    toolkit::TBitmap bitmap;
     bitmap.SetSize(260, 60);
-    vcl::TCanvas& canvas = bitmap.Canvas();
+    toolkit::TCanvas& canvas = bitmap.Canvas();
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
-            canvas.SetPixels(x, y, vcl::clBlack);
+            canvas.SetPixels(x, y, toolkit::clBlack);
         }
     }
-    canvas.Font.Color = vcl::clRed;
+    canvas.Font.Color = toolkit::clRed;
     canvas.Font.SetSize(25);
     canvas.TextOut(5, 7, "GAME OVER!");
     return bitmap.Image().copy();
@@ -199,7 +200,7 @@ QImage WriteOnBlack() {
 // Catches an unfilled or non-white text box, blended letters, or text off its top-left point.
 TEST(CanvasTextOut, SolidWhiteBrushFillsTheTextBoxUnderRedLetters) {
     const QImage image = WriteOnBlack();
-    const TRect box = BoundsOfAllBut(image, vcl::clBlack);
+    const TRect box = BoundsOfAllBut(image, toolkit::clBlack);
     EXPECT_EQ(box.Left, 5);
     EXPECT_EQ(box.Top, 7);
     EXPECT_GE(box.Height(), 33);
@@ -208,8 +209,8 @@ TEST(CanvasTextOut, SolidWhiteBrushFillsTheTextBoxUnderRedLetters) {
     for (int y = box.Top; y < box.Bottom; ++y) {
         for (int x = box.Left; x < box.Right; ++x) {
             const TColor c = ColorAt(image, x, y);
-            ASSERT_TRUE(c == vcl::clRed || c == vcl::clWhite) << "pixel " << x << ", " << y;
-            (c == vcl::clRed ? red : white) += 1;
+            ASSERT_TRUE(c == toolkit::clRed || c == toolkit::clWhite) << "pixel " << x << ", " << y;
+            (c == toolkit::clRed ? red : white) += 1;
         }
     }
     EXPECT_GT(red, 200);
@@ -220,7 +221,7 @@ TEST(CanvasTextOut, SolidWhiteBrushFillsTheTextBoxUnderRedLetters) {
 TEST(CanvasFont, PointSizesAreTakenAt96PixelsPerInch) {
     const struct { int points, pixels; } sizes[] = {{8, 11}, {9, 12}, {12, 16}, {25, 33}};
     for (const auto& s : sizes) {
-        vcl::TFont font;
+        toolkit::TFont font;
         font.SetSize(s.points);
         EXPECT_EQ(font.Height, s.pixels) << s.points << " points";
         EXPECT_EQ(font.ToQFont().pixelSize(), s.pixels) << s.points << " points";
@@ -257,16 +258,16 @@ class ImageControl : public ::testing::Test {
 protected:
     void SetUp() override {
         form_.SetClientSize(40, 40);
-        ground_ = std::make_unique<vcl::TImage>(form_);
+        ground_ = std::make_unique<toolkit::TImage>(form_);
         ground_->SetBounds(0, 0, 20, 20);
-        sprite_ = std::make_unique<vcl::TImage>(form_);
+        sprite_ = std::make_unique<toolkit::TImage>(form_);
         sprite_->SetBounds(5, 5, 10, 10);
     }
 
     // What the window shows at (x, y) of its client area.
     TColor Shown(int x, int y) { return ColorAt(form_.ClientWidget().grab().toImage(), x, y); }
 
-    static void Fill(vcl::TCanvas& canvas, TRect r, TColor c) {
+    static void Fill(toolkit::TCanvas& canvas, TRect r, TColor c) {
         for (int y = r.Top; y < r.Bottom; ++y) {
             for (int x = r.Left; x < r.Right; ++x) {
                 canvas.SetPixels(x, y, c);
@@ -274,21 +275,21 @@ protected:
         }
     }
 
-    vcl::TForm form_;
-    std::unique_ptr<vcl::TImage> ground_;
-    std::unique_ptr<vcl::TImage> sprite_;
+    toolkit::TForm form_;
+    std::unique_ptr<toolkit::TImage> ground_;
+    std::unique_ptr<toolkit::TImage> sprite_;
 };
 
 // Catches an empty picture getting no bitmap, one of another size, or a fresh one each use.
 TEST_F(ImageControl, EmptyPictureGetsABitmapOfTheControlsSizeOnce) {
     ground_->SetBounds(0, 0, 12, 7);
     EXPECT_FALSE(ground_->Picture().HasGraphic());
-    ground_->Canvas().SetPixels(11, 6, vcl::clRed);
+    ground_->Canvas().SetPixels(11, 6, toolkit::clRed);
     ASSERT_TRUE(ground_->Picture().HasGraphic());
     EXPECT_EQ(ground_->Picture().Bitmap().Width(), 12);
     EXPECT_EQ(ground_->Picture().Bitmap().Height(), 7);
-    EXPECT_EQ(ground_->Canvas().Pixels(11, 6), vcl::clRed);
-    EXPECT_EQ(ground_->Canvas().Pixels(0, 0), vcl::clWhite);
+    EXPECT_EQ(ground_->Canvas().Pixels(11, 6), toolkit::clRed);
+    EXPECT_EQ(ground_->Canvas().Pixels(0, 0), toolkit::clWhite);
 
     sprite_->Picture().Bitmap().LoadFromResourceName("Bitmap1");
     EXPECT_EQ(sprite_->Canvas().Pixels(34, 29), 0) << "a loaded picture keeps its own size";
@@ -297,23 +298,23 @@ TEST_F(ImageControl, EmptyPictureGetsABitmapOfTheControlsSizeOnce) {
 
 // Catches black shown through transparency, or a stale copy shown after pixels change.
 TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
-    Fill(ground_->Canvas(), vcl::Rect(0, 0, 20, 20), vcl::RGB(0, 128, 0));
-    Fill(sprite_->Canvas(), vcl::Rect(0, 0, 5, 10), vcl::clBlack);
-    Fill(sprite_->Canvas(), vcl::Rect(5, 0, 10, 10), vcl::clRed);
+    Fill(ground_->Canvas(), toolkit::Rect(0, 0, 20, 20), toolkit::RGB(0, 128, 0));
+    Fill(sprite_->Canvas(), toolkit::Rect(0, 0, 5, 10), toolkit::clBlack);
+    Fill(sprite_->Canvas(), toolkit::Rect(5, 0, 10, 10), toolkit::clRed);
     form_.Show();
 
-    EXPECT_EQ(Shown(6, 6), vcl::clBlack);
-    EXPECT_EQ(Shown(12, 6), vcl::clRed);
+    EXPECT_EQ(Shown(6, 6), toolkit::clBlack);
+    EXPECT_EQ(Shown(12, 6), toolkit::clRed);
 
     sprite_->SetTransparent(true);
-    EXPECT_EQ(Shown(6, 6), vcl::RGB(0, 128, 0));
-    EXPECT_EQ(Shown(12, 6), vcl::clRed);
+    EXPECT_EQ(Shown(6, 6), toolkit::RGB(0, 128, 0));
+    EXPECT_EQ(Shown(12, 6), toolkit::clRed);
 
-    Fill(sprite_->Canvas(), vcl::Rect(5, 0, 10, 10), vcl::RGB(0, 0, 255));
-    EXPECT_EQ(Shown(12, 6), vcl::RGB(0, 0, 255));
+    Fill(sprite_->Canvas(), toolkit::Rect(5, 0, 10, 10), toolkit::RGB(0, 0, 255));
+    EXPECT_EQ(Shown(12, 6), toolkit::RGB(0, 0, 255));
 
     sprite_->SetTransparent(false);
-    EXPECT_EQ(Shown(6, 6), vcl::clBlack);
+    EXPECT_EQ(Shown(6, 6), toolkit::clBlack);
 }
 
 // Catches painting into a shown picture without asking for a repaint.
@@ -325,13 +326,13 @@ TEST_F(ImageControl, PaintingIntoAShownPictureRepaintsItAtTheNextPump) {
     ground_->Widget().installEventFilter(&counter);
 
     for (int x = 0; x < 20; ++x) {
-        ground_->Canvas().SetPixels(x, 3, vcl::clRed);
+        ground_->Canvas().SetPixels(x, 3, toolkit::clRed);
     }
     QCoreApplication::processEvents();
     EXPECT_GE(counter.Paints, 1);
 
     const int after = counter.Paints;
-    ground_->Canvas().SetPixels(0, 0, vcl::clRed);
+    ground_->Canvas().SetPixels(0, 0, toolkit::clRed);
     QCoreApplication::processEvents();
     EXPECT_GT(counter.Paints, after) << "a second change must repaint too";
     ground_->Widget().removeEventFilter(&counter);
@@ -344,19 +345,19 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     ground_->SetBounds(0, 0, 200, 200);
     sprite_->SetBounds(0, 0, 0, 0);
     ground_->Canvas();
-    vcl::TBitmap green;
+    toolkit::TBitmap green;
     green.SetSize(10, 10);
-    Fill(green.Canvas(), vcl::Rect(0, 0, 10, 10), vcl::RGB(0, 255, 0));
+    Fill(green.Canvas(), toolkit::Rect(0, 0, 10, 10), toolkit::RGB(0, 255, 0));
     ASSERT_TRUE(ShowActive(form_.ClientWidget()));
     QCoreApplication::processEvents();
     PaintRecorder recorder;
     ground_->Widget().installEventFilter(&recorder);
 
-    vcl::TCanvas& canvas = ground_->Canvas();
-    canvas.SetPixels(3, 3, vcl::clRed);
-    canvas.SetPixels(150, 170, vcl::RGB(0, 0, 255));
-    canvas.CopyRect(vcl::Rect(100, 20, 110, 30), green.Canvas(), vcl::Rect(0, 0, 10, 10));
-    canvas.SetPixels(4, 3, vcl::clRed); // a tile already asked for
+    toolkit::TCanvas& canvas = ground_->Canvas();
+    canvas.SetPixels(3, 3, toolkit::clRed);
+    canvas.SetPixels(150, 170, toolkit::RGB(0, 0, 255));
+    canvas.CopyRect(toolkit::Rect(100, 20, 110, 30), green.Canvas(), toolkit::Rect(0, 0, 10, 10));
+    canvas.SetPixels(4, 3, toolkit::clRed); // a tile already asked for
     QCoreApplication::processEvents();
     ground_->Widget().removeEventFilter(&recorder);
 
@@ -370,28 +371,28 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
 
     const QImage screen =
         QGuiApplication::primaryScreen()->grabWindow(form_.ClientWidget().winId()).toImage();
-    EXPECT_EQ(ColorAt(screen, 3, 3), vcl::clRed);
-    EXPECT_EQ(ColorAt(screen, 4, 3), vcl::clRed);
-    EXPECT_EQ(ColorAt(screen, 150, 170), vcl::RGB(0, 0, 255));
-    EXPECT_EQ(ColorAt(screen, 105, 25), vcl::RGB(0, 255, 0));
-    EXPECT_EQ(ColorAt(screen, 190, 10), vcl::clWhite);
+    EXPECT_EQ(ColorAt(screen, 3, 3), toolkit::clRed);
+    EXPECT_EQ(ColorAt(screen, 4, 3), toolkit::clRed);
+    EXPECT_EQ(ColorAt(screen, 150, 170), toolkit::RGB(0, 0, 255));
+    EXPECT_EQ(ColorAt(screen, 105, 25), toolkit::RGB(0, 255, 0));
+    EXPECT_EQ(ColorAt(screen, 190, 10), toolkit::clWhite);
 }
 
 // Catches a smaller picture that leaves the rest of the larger one it replaced on the screen.
 TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
-    Fill(ground_->Canvas(), vcl::Rect(0, 0, 20, 20), vcl::clRed);
+    Fill(ground_->Canvas(), toolkit::Rect(0, 0, 20, 20), toolkit::clRed);
     ASSERT_TRUE(ShowActive(form_.ClientWidget()));
     QCoreApplication::processEvents();
 
-    vcl::TBitmap& bitmap = ground_->Picture().Bitmap();
+    toolkit::TBitmap& bitmap = ground_->Picture().Bitmap();
     bitmap.SetSize(8, 8);
-    Fill(bitmap.Canvas(), vcl::Rect(0, 0, 8, 8), vcl::RGB(0, 0, 255));
+    Fill(bitmap.Canvas(), toolkit::Rect(0, 0, 8, 8), toolkit::RGB(0, 0, 255));
     QCoreApplication::processEvents();
 
     const QImage screen =
         QGuiApplication::primaryScreen()->grabWindow(form_.ClientWidget().winId()).toImage();
-    EXPECT_EQ(ColorAt(screen, 2, 2), vcl::RGB(0, 0, 255));
-    EXPECT_NE(ColorAt(screen, 15, 15), vcl::clRed) << "the old picture beyond the new one";
+    EXPECT_EQ(ColorAt(screen, 2, 2), toolkit::RGB(0, 0, 255));
+    EXPECT_NE(ColorAt(screen, 15, 15), toolkit::clRed) << "the old picture beyond the new one";
 }
 
 } // namespace

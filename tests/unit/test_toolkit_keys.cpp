@@ -27,8 +27,8 @@ namespace zuka::test {
 namespace {
 
 struct TDelivered {
-    vcl::Word Key;
-    vcl::TShiftState Shift;
+    toolkit::Word Key;
+    toolkit::TShiftState Shift;
     friend bool operator==(const TDelivered&, const TDelivered&) = default;
 };
 
@@ -56,20 +56,21 @@ class KeyPath : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownExceptions().clear();
-        form_ = std::make_unique<vcl::TForm>();
+        form_ = std::make_unique<toolkit::TForm>();
         form_->SetClientSize(240, 80);
-        edit_ = std::make_unique<vcl::TEdit>(*form_);
+        edit_ = std::make_unique<toolkit::TEdit>(*form_);
         edit_->SetBounds(8, 8, 120, 24);
-        button_ = std::make_unique<vcl::TButton>(*form_);
+        button_ = std::make_unique<toolkit::TButton>(*form_);
         button_->SetBounds(8, 40, 75, 25);
         form_->KeyPreview = true;
-        form_->OnKeyDown = [this](vcl::TObject*, vcl::Word& key, vcl::TShiftState shift) {
+        form_->OnKeyDown = [this](toolkit::TObject*, toolkit::Word& key,
+                                  toolkit::TShiftState shift) {
             Downs.push_back({key, shift});
             if (OnDown) {
                 OnDown(key);
             }
         };
-        form_->OnKeyUp = [this](vcl::TObject*, vcl::Word& key, vcl::TShiftState shift) {
+        form_->OnKeyUp = [this](toolkit::TObject*, toolkit::Word& key, toolkit::TShiftState shift) {
             Ups.push_back({key, shift});
         };
         ASSERT_TRUE(ShowActive(form_->ClientWidget()));
@@ -96,18 +97,18 @@ protected:
     std::vector<TDelivered> Downs;
     std::vector<TDelivered> Ups;
     // Runs inside the form's key-down handler, after the key is recorded.
-    std::function<void(vcl::Word)> OnDown;
+    std::function<void(toolkit::Word)> OnDown;
 
-    std::unique_ptr<vcl::TForm> form_;
-    std::unique_ptr<vcl::TEdit> edit_;
-    std::unique_ptr<vcl::TButton> button_;
+    std::unique_ptr<toolkit::TForm> form_;
+    std::unique_ptr<toolkit::TEdit> edit_;
+    std::unique_ptr<toolkit::TButton> button_;
 };
 
 struct TKeyCase {
     Qt::Key QtKey;
     Qt::KeyboardModifiers Modifiers;
-    vcl::Word Expected;
-    vcl::TShiftState Shift;
+    toolkit::Word Expected;
+    toolkit::TShiftState Shift;
 };
 
 void PrintTo(const TKeyCase& c, std::ostream* os) {
@@ -175,7 +176,7 @@ struct TKeysymCase {
     const char* Name;
     Qt::Key QtKey;
     quint32 Keysym;
-    vcl::Word Expected;
+    toolkit::Word Expected;
 };
 
 void PrintTo(const TKeysymCase& c, std::ostream* os) {
@@ -246,7 +247,7 @@ TEST_F(KeyPath, EveryPressWithoutReleaseInBetweenIsDelivered) {
 
 // Catches a key delivered again after another key arrived inside its handler's event pump.
 TEST_F(KeyPath, KeyArrivingInsideAHandlerDoesNotRepeatTheOuterKey) {
-    OnDown = [this](vcl::Word key) {
+    OnDown = [this](toolkit::Word key) {
         if (key == 40) {
             Press(Qt::Key_Right);
         }
@@ -271,7 +272,7 @@ TEST_F(KeyPath, HeldKeyRepeatsItsKeyDownButReleasesOnce) {
 // Catches the preview missing a focused button's keys, or Space no longer clicking it.
 TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
     int clicks = 0;
-    button_->OnClick = [&clicks](vcl::TObject*) {
+    button_->OnClick = [&clicks](toolkit::TObject*) {
         ++clicks;
     };
     button_->SetFocus();
@@ -284,7 +285,7 @@ TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
 
 // Catches a key handler's exception escaping into Qt, or keys stopping after one failed.
 TEST_F(KeyPath, ThrowingKeyHandlerIsShownAndLaterKeysStillArrive) {
-    OnDown = [](vcl::Word key) {
+    OnDown = [](toolkit::Word key) {
         if (key == 37) {
             throw std::runtime_error("key handler failed on purpose");
         }

@@ -33,7 +33,7 @@ namespace {
 }
 
 std::vector<std::byte> ResourceBytes(const char* name, std::string_view type) {
-    vcl::TResourceStream stream(name, type);
+    toolkit::TResourceStream stream(name, type);
     const std::span<const std::byte> bytes = stream.ReadRest();
     return {bytes.begin(), bytes.end()};
 }
@@ -60,9 +60,10 @@ class ResourceNames : public ::testing::TestWithParam<TNameCase> {};
 TEST_P(ResourceNames, MatchWithoutRegardToCase) {
     const TNameCase& c = GetParam();
     const std::vector<std::byte> bytes = ResourceBytes(c.Name, c.Type);
-    const std::vector<std::byte> canonical = ResourceBytes(
-        c.Canonical,
-        c.Type == std::string("JPEG") || c.Type == std::string("jpeg") ? "JPEG" : vcl::RT_BITMAP);
+    const std::vector<std::byte> canonical =
+        ResourceBytes(c.Canonical, c.Type == std::string("JPEG") || c.Type == std::string("jpeg")
+                                       ? "JPEG"
+                                       : toolkit::RT_BITMAP);
     EXPECT_FALSE(bytes.empty());
     EXPECT_EQ(bytes, canonical);
 }
@@ -80,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceNames,
 // Catches a stream that hands out its bytes a second time: a picture loaded twice from one
 // stream would be decoded from bytes already read.
 TEST(ResourceStream, ReadsItsBytesOnceThenNothing) {
-    vcl::TResourceStream stream("JPEG2", "JPEG");
+    toolkit::TResourceStream stream("JPEG2", "JPEG");
     EXPECT_FALSE(stream.ReadRest().empty());
     EXPECT_TRUE(stream.ReadRest().empty());
-    vcl::TJPEGImage jpeg;
-    EXPECT_THROW(jpeg.LoadFromStream(stream), vcl::EInvalidGraphic);
+    toolkit::TJPEGImage jpeg;
+    EXPECT_THROW(jpeg.LoadFromStream(stream), toolkit::EInvalidGraphic);
 }
 
 struct TMissingCase {
@@ -102,9 +103,9 @@ class MissingResource : public ::testing::TestWithParam<TMissingCase> {};
 TEST_P(MissingResource, RaisesEResNotFoundNamingNameAndType) {
     const TMissingCase& c = GetParam();
     try {
-        vcl::TResourceStream stream(c.Name, c.Type);
+        toolkit::TResourceStream stream(c.Name, c.Type);
         FAIL() << "opened " << c.Name << " of type " << c.Type;
-    } catch (const vcl::EResNotFound& e) {
+    } catch (const toolkit::EResNotFound& e) {
         EXPECT_TRUE(Mentions(e.what(), c.Name));
         EXPECT_TRUE(Mentions(e.what(), c.Type));
     }
@@ -121,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Catches a bitmap loader that turns a missing resource into an empty picture.
 TEST(BitmapResource, MissingNameRaisesEResNotFound) {
-    vcl::TBitmap bitmap;
-    EXPECT_THROW(bitmap.LoadFromResourceName("Bitmap6"), vcl::EResNotFound);
-    EXPECT_THROW(bitmap.LoadFromResourceName("JPEG1"), vcl::EResNotFound);
+    toolkit::TBitmap bitmap;
+    EXPECT_THROW(bitmap.LoadFromResourceName("Bitmap6"), toolkit::EResNotFound);
+    EXPECT_THROW(bitmap.LoadFromResourceName("JPEG1"), toolkit::EResNotFound);
 }
 
 // The colour of pixel (x, y), top row first, read straight from a 4-bit bitmap's bytes.
@@ -145,8 +146,8 @@ class BlockBitmap : public ::testing::TestWithParam<int> {};
 // Catches a bitmap read upside down, with its half-bytes swapped or its palette misapplied.
 TEST_P(BlockBitmap, DecodesEveryPixelAsItsBytesSay) {
     const std::string name = "Bitmap" + std::to_string(GetParam());
-    const std::vector<std::byte> dib = ResourceBytes(name.c_str(), vcl::RT_BITMAP);
-    vcl::TBitmap bitmap;
+    const std::vector<std::byte> dib = ResourceBytes(name.c_str(), toolkit::RT_BITMAP);
+    toolkit::TBitmap bitmap;
     bitmap.LoadFromResourceName(name);
     const QImage& image = bitmap.Image();
     ASSERT_EQ(image.width(), 35);
@@ -165,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BlockBitmap, ::testing::Range(1, 6),
 
 // Catches a valid bitmap refused, or read with the wrong colours: kind 1 is red on black.
 TEST(DibReader, ValidBitmapRoundTrips) {
-    const std::vector<std::byte> dib = ResourceBytes("Bitmap1", vcl::RT_BITMAP);
-    const QImage image = vcl::ReadDib(dib, "Bitmap1");
+    const std::vector<std::byte> dib = ResourceBytes("Bitmap1", toolkit::RT_BITMAP);
+    const QImage image = toolkit::ReadDib(dib, "Bitmap1");
     ASSERT_EQ(image.size(), QSize(35, 30));
     EXPECT_EQ(image.pixel(0, 29), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(17, 15), qRgb(0xFF, 0, 0));
@@ -197,12 +198,12 @@ class MalformedDib : public ::testing::TestWithParam<TBadDib> {};
 
 // Catches a damaged bitmap accepted, or refused without naming the resource and the fault.
 TEST_P(MalformedDib, RaisesEInvalidGraphicNamingTheResource) {
-    std::vector<std::byte> dib = ResourceBytes("Bitmap2", vcl::RT_BITMAP);
+    std::vector<std::byte> dib = ResourceBytes("Bitmap2", toolkit::RT_BITMAP);
     GetParam().Spoil(dib);
     try {
-        const QImage image = vcl::ReadDib(dib, "Bitmap2");
+        const QImage image = toolkit::ReadDib(dib, "Bitmap2");
         FAIL() << "decoded to " << image.width() << " x " << image.height();
-    } catch (const vcl::EInvalidGraphic& e) {
+    } catch (const toolkit::EInvalidGraphic& e) {
         EXPECT_TRUE(Mentions(e.what(), "Bitmap2"));
         EXPECT_TRUE(Mentions(e.what(), GetParam().Fault));
     }
@@ -250,12 +251,12 @@ class CorruptJpeg : public ::testing::TestWithParam<TBadJpeg> {};
 
 // Catches a corrupt JPEG decoded halfway, or refused without naming the stream and fault.
 TEST_P(CorruptJpeg, RaisesEInvalidGraphicNamingTheStreamAndTheFault) {
-    vcl::TMemoryStream stream(GetParam().Bytes(), "test picture");
-    vcl::TJPEGImage jpeg;
+    toolkit::TMemoryStream stream(GetParam().Bytes(), "test picture");
+    toolkit::TJPEGImage jpeg;
     try {
         jpeg.LoadFromStream(stream);
         FAIL() << "decoded to " << jpeg.Width() << " x " << jpeg.Height();
-    } catch (const vcl::EInvalidGraphic& e) {
+    } catch (const toolkit::EInvalidGraphic& e) {
         EXPECT_TRUE(Mentions(e.what(), "test picture"));
         EXPECT_TRUE(Mentions(e.what(), GetParam().Fault));
     }
@@ -280,8 +281,8 @@ TEST(JpegResource, BackgroundsDecodeAtFullSizeLikeQtsReader) {
                                                   static_cast<int>(bytes.size()), "JPEG")
                                      .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(reference.isNull()) << "Qt cannot read " << b.name;
-        vcl::TResourceStream stream(b.name, "JPEG");
-        vcl::TJPEGImage jpeg;
+        toolkit::TResourceStream stream(b.name, "JPEG");
+        toolkit::TJPEGImage jpeg;
         jpeg.LoadFromStream(stream);
         EXPECT_EQ(jpeg.Width(), b.width) << b.name;
         EXPECT_EQ(jpeg.Height(), b.height) << b.name;

@@ -28,7 +28,7 @@ protected:
     // Paints every pixel of the field in a colour that differs from the background there, so
     // that any pixel a repaint reaches, or fails to reach, shows.
     void DirtyEveryPixel() {
-        vcl::TCanvas& canvas = Form().ImageL->Canvas();
+        toolkit::TCanvas& canvas = Form().ImageL->Canvas();
         for (int y = 0; y < FieldHeight; ++y) {
             for (int x = 0; x < FieldWidth; ++x) {
                 canvas.SetPixels(x, y, canvas.Pixels(x, y) ^ 0x808080);
@@ -106,8 +106,8 @@ TEST_P(Stamping, PaintsExactlyTheNonBlackPixelsOfTheBlock) {
 
     const auto expected = [&](int x, int y) {
         const bool inside = x >= c.X && x < c.X + CellWidth && y >= c.Y && y < c.Y + CellHeight;
-        const vcl::TColor p = inside ? ColorAt(block, x - c.X, y - c.Y) : vcl::clBlack;
-        return p != vcl::clBlack ? p : ColorAt(before, x, y);
+        const toolkit::TColor p = inside ? ColorAt(block, x - c.X, y - c.Y) : toolkit::clBlack;
+        return p != toolkit::clBlack ? p : ColorAt(before, x, y);
     };
     EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt);
     EXPECT_EQ(Back(), BackgroundTopLeft("JPEG1")) << "the back buffer is only read";

@@ -17,7 +17,7 @@
 namespace zuka::test {
 namespace {
 
-const QImage& PictureOf(vcl::TImage& image) {
+const QImage& PictureOf(toolkit::TImage& image) {
     return image.Picture().Bitmap().Image();
 }
 
@@ -51,11 +51,11 @@ TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
 
 // Catches templates swapped between kinds, left empty, or loaded with the wrong picture.
 TEST_F(Window, KindImageHoldsTheFiveTemplatesWithTheirBlockPictures) {
-    const vcl::TImage* templates[] = {Form().Image5, Form().Image6, Form().Image7, Form().Image8,
-                                      Form().Image9};
+    const toolkit::TImage* templates[] = {Form().Image5, Form().Image6, Form().Image7,
+                                          Form().Image8, Form().Image9};
     for (int k = 1; k <= KindTotal; ++k) {
         ASSERT_EQ(S().KindImage[k], templates[k - 1]) << "kind " << k;
-        vcl::TBitmap expected;
+        toolkit::TBitmap expected;
         expected.LoadFromResourceName("Bitmap" + std::to_string(k));
         const QImage& shown = PictureOf(*S().KindImage[k]);
         EXPECT_EQ(shown.size(), QSize(CellWidth, CellHeight)) << "kind " << k;
@@ -72,12 +72,12 @@ TEST_F(Window, PlayfieldShowsTheTopLeftOfJpeg1) {
 
 struct TControlPlace {
     const char* Name;
-    vcl::TControl& (*Of)(TForm1&);
+    toolkit::TControl& (*Of)(TForm1&);
     int Left, Top, Width, Height;
     bool Visible;
 };
 
-template <auto Member> vcl::TControl& ControlOf(TForm1& form) {
+template <auto Member> toolkit::TControl& ControlOf(TForm1& form) {
     return *(form.*Member);
 }
 
@@ -100,7 +100,7 @@ const TControlPlace Places[] = {
 TEST_F(Window, EveryControlHasItsPlaceSizeAndVisibility) {
     const QRect client = Form().ClientWidget().rect();
     for (const TControlPlace& p : Places) {
-        const vcl::TControl& control = p.Of(Form());
+        const toolkit::TControl& control = p.Of(Form());
         EXPECT_EQ(control.Left(), p.Left) << p.Name;
         EXPECT_EQ(control.Top(), p.Top) << p.Name;
         EXPECT_EQ(control.Width(), p.Width) << p.Name;
@@ -112,12 +112,12 @@ TEST_F(Window, EveryControlHasItsPlaceSizeAndVisibility) {
 
 struct TLabelPlace {
     const char* Name;
-    vcl::TLabel& (*Of)(TForm1&);
+    toolkit::TLabel& (*Of)(TForm1&);
     int Top;
     const char* Caption;
 };
 
-template <auto Member> vcl::TLabel& LabelOf(TForm1& form) {
+template <auto Member> toolkit::TLabel& LabelOf(TForm1& form) {
     return *(form.*Member);
 }
 
@@ -134,7 +134,7 @@ const TLabelPlace Labels[] = {
 TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
     const QRect client = Form().ClientWidget().rect();
     for (const TLabelPlace& p : Labels) {
-        vcl::TLabel& label = p.Of(Form());
+        toolkit::TLabel& label = p.Of(Form());
         EXPECT_EQ(label.Caption(), p.Caption) << p.Name;
         EXPECT_EQ(label.Left(), 272) << p.Name;
         EXPECT_EQ(label.Top(), p.Top) << p.Name;
@@ -146,7 +146,7 @@ TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
         EXPECT_GE(label.Width(), metrics.horizontalAdvance(caption)) << p.Name;
         EXPECT_GE(label.Height(), 12) << p.Name;
         EXPECT_TRUE(client.contains(label.Widget().geometry())) << p.Name;
-        EXPECT_TRUE(vcl::JapaneseGothicFaces().contains(QFontInfo(font).family()))
+        EXPECT_TRUE(toolkit::JapaneseGothicFaces().contains(QFontInfo(font).family()))
             << p.Name << " is drawn in " << QFontInfo(font).family().toStdString();
         for (const QChar ch : caption) {
             EXPECT_TRUE(metrics.inFont(ch)) << p.Name << " has no glyph for U+" << std::hex
@@ -164,7 +164,7 @@ TEST_F(Window, CaptionsPositionSizeColourAndFonts) {
     EXPECT_EQ(Form().ClientWidget().size(), QSize(378, 455));
     // A point of the client area that no control covers shows the window's colour.
     Form().Show();
-    EXPECT_EQ(ColorAt(Form().ClientWidget().grab().toImage(), 5, 5), vcl::clBtnFace);
+    EXPECT_EQ(ColorAt(Form().ClientWidget().grab().toImage(), 5, 5), toolkit::clBtnFace);
 
     EXPECT_EQ(QFontInfo(Form().ClientWidget().font()).pixelSize(), 12);
     EXPECT_EQ(QFontInfo(Form().EditL->Widget().font()).pixelSize(), 16);

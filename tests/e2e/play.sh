@@ -228,11 +228,15 @@ finish() {
 }
 trap finish EXIT
 
+# Milliseconds since the epoch, from the shell's own clock.
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
 # Takes screenshots into SHOT until rows FIRST to 11 of the well show the rows given, of '.'
-# (empty) and 'B' (any block), for at most 3 s: a dropped pair is on its way down for a moment.
-# Rows above FIRST are left out: the next pair may already be falling there.
+# (empty) and 'B' (any block), for at most 1.5 s: a dropped pair is on its way down for a
+# moment. A pair left to fall by itself would take 2.6 s from the top, so a pair that lands in
+# time was dropped. Rows above FIRST are left out: the next pair may already be falling there.
 expect_rows() {
-    local shot=$1 first=$2 actual expected deadline=$((SECONDS + 3))
+    local shot=$1 first=$2 actual expected deadline=$(($(now_ms) + 1500))
     shift 2
     expected=$(printf '%s\n' "$@")
     while true; do
@@ -240,8 +244,8 @@ expect_rows() {
         actual=$("$probe" cells "$shot" "$field_left" "$field_top" "$scale" |
             tail -n +"$((first + 1))" | tr '1-5' 'BBBBB')
         [[ "$actual" == "$expected" ]] && return 0
-        ((SECONDS < deadline)) || break
-        sleep 0.1
+        (($(now_ms) < deadline)) || break
+        sleep 0.05
     done
     diff <(echo "$expected") <(echo "$actual") >&2 || true
     fail "the well on the screen ($shot) differs from what was steered"
@@ -267,6 +271,9 @@ expect_rows "$shots/before.png" 0 $(empty_rows 12)
 # landed.
 "${backend}_press_start"
 "${backend}_grab" "$shots/start.png"
+# The reference for the traces must show the new pair above row 4, and nothing else.
+[[ $("$probe" cells "$shots/start.png" "$field_left" "$field_top" "$scale" | tail -n +5 |
+    tr -d '.\n') == "" ]] || fail "the screenshot after Start ($shots/start.png) is not of an empty well below row 4"
 "${backend}_key" Left
 "${backend}_release" Down
 expect_rows "$shots/first.png" 4 $(empty_rows 7) ".BB..."

@@ -52,11 +52,15 @@ release_tree() {
     done < <(findmnt -rn -o TARGET | grep -E "^$tree/" | sort -r)
 }
 
+work_in_memory=false
 cleanup() {
     local status=$? tree left
     for tree in "${trees[@]}"; do
         release_tree "$tree"
     done
+    if $work_in_memory; then
+        umount "$work" 2>/dev/null || umount -l "$work" 2>/dev/null || true
+    fi
     left=$(mounts_left)
     if [[ -n "$left" ]]; then
         # Removing the trees now would reach through the mounts into the machine's own files.
@@ -111,6 +115,13 @@ if [[ -n "$(mounts_left)" ]]; then
 fi
 rm -rf --one-file-system "$work"
 mkdir -p "$work"
+# The trees come to about 4 GB. Where the memory allows, they are made in memory: unpacking and
+# building go faster, and removing them is one unmount.
+available_kib=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
+if ((available_kib > 10 * 1024 * 1024)); then
+    mount -t tmpfs -o size=8G,mode=755 zuka-fresh "$work"
+    work_in_memory=true
+fi
 base=$work/base
 say "debootstrap --variant=minbase --include=git,ca-certificates $suite"
 debootstrap --variant=minbase --include=git,ca-certificates "$suite" "$base" "$mirror" \

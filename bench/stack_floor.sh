@@ -46,7 +46,8 @@ launch() {
         xdotool mousemove --window "$window" 69 36 click 1
         sleep 0.5
     else
-        # shellcheck disable=SC2086: the command's words are the program and its mode.
+        # The command's words are the program and its mode.
+        # shellcheck disable=SC2086
         ${command[$1]} &
         pid=$!
         sleep 2

@@ -39,9 +39,11 @@ start_xvfb() {
     # Another server may take the chosen number first; then the next free one is tried.
     for _ in 1 2 3 4 5; do
         display=$(_free_display $((display + 1))) || break
-        # -displayfd reports the number once the server accepts clients.
-        Xvfb ":$display" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" \
-            2>/dev/null &
+        # -displayfd reports the number once the server accepts clients. -noreset keeps the
+        # server as it is when its last client leaves: a reset refuses the clients that connect
+        # meanwhile, such as a program started just as a window search disconnects.
+        Xvfb ":$display" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+            3>"$fdfile" 2>/dev/null &
         _xvfb_pid=$!
         tries=0
         while [[ ! -s "$fdfile" ]] && kill -0 "$_xvfb_pid" 2>/dev/null && ((tries++ < 200)); do

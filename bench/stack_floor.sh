@@ -62,17 +62,17 @@ for ((r = 1; r <= rounds; ++r)); do
         read -r cpu _ x <<< "$(cpu_window "$pid" 10 "$_xvfb_pid")"
         own[$n]+="$cpu "
         xserver[$n]+="$x "
-        kill "$pid"
-        wait "$pid" 2> /dev/null || true
+        end_process "$pid"
     done
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # "median (lowest to highest)" of the numbers given.
 spread() {
-    tr ' ' '\n' <<< "$1" | grep . | sort -g |
-        awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-                                  printf "%.2f (%.2f to %.2f)", m, v[1], v[NR] }'
+    local sorted
+    sorted=$(tr ' ' '\n' <<< "$1" | grep . | sort -g)
+    printf '%.2f (%.2f to %.2f)' "$(median <<< "$sorted")" "$(head -n1 <<< "$sorted")" \
+        "$(tail -n1 <<< "$sorted")"
 }
 
 report() {

@@ -2,14 +2,13 @@
 
 #include "app/form1.h"
 #include "toolkit/application.h"
-#include "toolkit/exception.h"
 
 namespace zuka {
 
 int RunProgram(toolkit::TApplication& application) {
     try {
         application.Initialize();
-        application.SetTitle("ＺＵＫＡ");
+        application.Title = "ＺＵＫＡ";
         Form1 = &application.CreateForm<TForm1>();
         application.Run();
     } catch (const toolkit::Exception& e) {

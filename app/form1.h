@@ -8,11 +8,9 @@
 #include <memory>
 
 #include "game/state.h"
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
-#include "toolkit/label.h"
 #include "toolkit/timer.h"
 #include "view/field_view.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bench_support.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/resources.h"
 
 namespace zuka::bench {
 

@@ -17,7 +17,11 @@ struct TCopyBitmaps {
     TCopyBitmaps() {
         source.SetSize(FieldWidth, FieldHeight);
         target.SetSize(FieldWidth, FieldHeight);
-        source.ImageToPaint().fill(QColor(10, 120, 200));
+        for (int y = 0; y < FieldHeight; ++y) {
+            for (int x = 0; x < FieldWidth; ++x) {
+                source.Canvas().SetPixels(x, y, toolkit::RGB(10, 120, 200));
+            }
+        }
     }
     toolkit::TBitmap source;
     toolkit::TBitmap target;
@@ -49,7 +53,7 @@ void RowCopy(benchmark::State& state) {
     TCopyBitmaps b;
     const toolkit::TRect r = RectOf(state);
     const QImage& from = b.source.Image();
-    QImage& to = b.target.ImageToPaint();
+    QImage to = b.target.Image().copy();
     // Both bitmaps have the field's size, so one stride serves both.
     const qsizetype stride = to.bytesPerLine();
     const auto rowBytes = static_cast<std::size_t>(r.Width()) * sizeof(QRgb);

@@ -12,18 +12,21 @@ namespace {
 void HardDrop(benchmark::State& state) {
     BenchWindow w;
     long long pumps = 0;
+    toolkit::Application->OnProcessMessages = [&pumps] {
+        ++pumps;
+    };
     TCallTimer timer;
     for ([[maybe_unused]] auto _ : state) {
         w.SetWell({});
         w.PlacePair({.X1 = EntryX1, .Y1 = 0, .X2 = EntryX2, .Y2 = 0});
         BenchWindow::ProcessEvents();
-        const long long before = toolkit::Application->ProcessMessagesCount();
+        pumps = 0;
         toolkit::Word key = toolkit::vk::Down;
         timer.Start();
         w.Form().FormKeyUp(&w.Form(), key, {});
         timer.Stop(state);
-        pumps = toolkit::Application->ProcessMessagesCount() - before;
     }
+    toolkit::Application->OnProcessMessages = nullptr;
     timer.ReportWall(state);
     state.counters["pumps"] = static_cast<double>(pumps);
 }

@@ -45,7 +45,7 @@ BenchWindow::BenchWindow() : form_(std::make_unique<TForm1>()) {
     form_->Clock = [] {
         return StartSeconds;
     };
-    form_->Button1->Click();
+    form_->Button1->click();
     // The benchmarks give the ticks themselves.
     form_->TimerL->SetEnabled(false);
     ProcessEvents();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "toolkit/application.h"
-#include "toolkit/exception.h"
 
 namespace {
 
@@ -80,10 +80,11 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::atof(argv[1]);
     const std::string file = argv[2];
-    toolkit::TApplication application(argc, argv);
+    const auto started = zuka::StartApplication(argc, argv);
+    toolkit::TApplication& application = *started;
     try {
         application.Initialize();
-        application.SetTitle("ＺＵＫＡ");
+        application.Title = "ＺＵＫＡ";
         zuka::Form1 = &application.CreateForm<zuka::TForm1>();
         TickLog log(seconds);
         toolkit::TTimer& timer = *zuka::Form1->TimerL;

@@ -1,15 +1,14 @@
-// Fuzz target of the bitmap loader: any resource bytes either decode as a picture or raise
-// EInvalidGraphic naming the resource; anything else (a crash, a leak, a bad read, another
-// exception) is a fault.
+// Fuzz target of the program's entry to Qt's bitmap reader: any resource bytes either decode as
+// a picture or raise an Exception naming the resource; anything else (a crash, a leak, a bad
+// read, another exception) is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 #include <string_view>
 
-#include "toolkit/dib_reader.h"
-#include "toolkit/exception.h"
+#include "toolkit/resources.h"
+#include "toolkit/types.h"
 
 namespace {
 constexpr std::string_view ResourceName = "BITMAPFUZZ";
@@ -18,8 +17,9 @@ constexpr std::string_view ResourceName = "BITMAPFUZZ";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QImage image;
     try {
-        image = toolkit::ReadDib(std::as_bytes(std::span(data, size)), ResourceName);
-    } catch (const toolkit::EInvalidGraphic& e) {
+        image =
+            toolkit::DecodeDib(QByteArrayView(data, static_cast<qsizetype>(size)), ResourceName);
+    } catch (const toolkit::Exception& e) {
         if (std::string_view(e.what()).find(ResourceName) == std::string_view::npos) {
             std::fprintf(stderr, "the message does not name the resource: %s\n", e.what());
             std::abort();

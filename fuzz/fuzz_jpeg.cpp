@@ -1,34 +1,32 @@
-// Fuzz target of the JPEG loader: any bytes either load as a picture or raise EInvalidGraphic
-// naming the stream; anything else (a crash, a leak, a bad read, another exception) is a fault.
+// Fuzz target of the JPEG decoder: any bytes either decode as a picture or raise an Exception
+// naming the picture; anything else (a crash, a leak, a bad read, another exception) is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 #include <string_view>
 
-#include "toolkit/exception.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/stream.h"
+#include "toolkit/resources.h"
+#include "toolkit/types.h"
 
 namespace {
-constexpr std::string_view StreamName = "JPEG resource FUZZ";
+constexpr std::string_view PictureName = "JPEG resource FUZZ";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    toolkit::TMemoryStream stream(std::as_bytes(std::span(data, size)), std::string(StreamName));
-    toolkit::TJPEGImage picture;
+    QImage image;
     try {
-        picture.LoadFromStream(stream);
-    } catch (const toolkit::EInvalidGraphic& e) {
-        if (std::string_view(e.what()).find(StreamName) == std::string_view::npos) {
-            std::fprintf(stderr, "the message does not name the stream: %s\n", e.what());
+        image =
+            toolkit::DecodeJpeg(QByteArrayView(data, static_cast<qsizetype>(size)), PictureName);
+    } catch (const toolkit::Exception& e) {
+        if (std::string_view(e.what()).find(PictureName) == std::string_view::npos) {
+            std::fprintf(stderr, "the message does not name the picture: %s\n", e.what());
             std::abort();
         }
         return 0;
     }
-    if (picture.Empty()) {
-        std::fprintf(stderr, "loaded without an error, but holds no picture\n");
+    if (image.isNull() || image.format() != QImage::Format_RGB32) {
+        std::fprintf(stderr, "decoded without an error, but not to a 32-bit picture\n");
         std::abort();
     }
     return 0;

@@ -1,4 +1,4 @@
-// The application object: start-up, the main window, the message loop, the event pump and the
+// The application object: Qt's application, the forms, the message loop, the event pump and the
 // display of exceptions that escape a handler.
 #pragma once
 
@@ -15,25 +15,21 @@ namespace toolkit {
 
 class TApplication {
 public:
-    // Starts Qt; there is one application object in a process. Without a display to open, it
-    // ends the program with one line on standard error and status 1.
+    // Starts Qt; there is one application object in a process.
     TApplication(int& argc, char** argv);
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
     ~TApplication();
 
-    // Prepares fonts and the icon; call once before creating forms.
+    // Prepares the fonts and the icon; call once before creating forms.
     void Initialize();
 
     // Creates a form owned by the application. The first one becomes the main window.
     template <class T> T& CreateForm() {
         auto form = std::make_unique<T>();
-        T& ref = *form;
+        T& created = *form;
         forms_.push_back(std::move(form));
-        if (mainForm_ == nullptr) {
-            mainForm_ = &ref;
-        }
-        return ref;
+        return created;
     }
 
     // Shows the main window and runs the message loop until it closes.
@@ -41,37 +37,27 @@ public:
 
     // The event pump: dispatches every pending event, then returns.
     void ProcessMessages();
-    [[nodiscard]] long long ProcessMessagesCount() const { return pumpCount_; }
-    // Runs at the start of every pump; lets tests deliver events from inside one.
+    // Runs at the start of every pump, where tests deliver events from inside one.
     std::function<void()> OnProcessMessages;
 
-    // The standard display of an exception: a message box with its text.
+    // The standard display of an exception: a message box with its text, titled Title.
     void ShowException(const std::exception& e);
-    // Replaces the message box, for instance by a recorder in tests.
+    // Takes the place of the message box, which would block a test.
     std::function<void(const std::string& message)> ExceptionDisplay;
-
-    // Names the desktop entry the program is installed under: a Wayland compositor takes the
-    // window's app id from it, and with it the game's name and icon. Call before Run.
-    static void SetDesktopFileName(const std::string& id);
-
-    // The title of the exception display's message box.
-    void SetTitle(const std::string& title) { title_ = title; }
+    std::string Title;
 
 private:
-    // Qt's application, which hands every key to the form's preview before Qt delivers it.
     std::unique_ptr<QApplication> qt_;
+    // After Qt's application, so that the forms go first.
     std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_{nullptr};
-    long long pumpCount_{0};
     bool showing_{false};
-    std::string title_;
 };
 
 // The one application object, set while it exists.
 extern TApplication* Application;
 
-// Runs a handler so that no exception escapes into Qt's event loop: one that escapes is shown
-// with the application's exception display, and the program carries on.
+// Runs a handler so that no exception escapes into Qt's event loop, which does not let one pass:
+// it is shown with the application's exception display, and the program carries on.
 void CallGuarded(const std::function<void()>& handler);
 
 } // namespace toolkit

@@ -1,105 +1,109 @@
-// A bitmap picture in memory that the game draws on pixel by pixel.
+// Pictures that a canvas draws: the bitmap the game paints on, the picture a control shows, and
+// a decoded JPEG picture.
 #pragma once
 
 #include <QImage>
 #include <QRect>
-#include <algorithm>
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "canvas.h"
-#include "graphic.h"
 
 namespace toolkit {
 
+class TResourceStream;
+
+// A picture at its natural size, in 32-bit RGB.
+class TGraphic {
+public:
+    [[nodiscard]] bool Empty() const { return image_.isNull(); }
+    [[nodiscard]] const QImage& Image() const { return image_; }
+
+protected:
+    QImage image_;
+};
+
+class TJPEGImage final : public TGraphic {
+public:
+    // Throws Exception, naming the stream, when it holds no whole JPEG picture.
+    void LoadFromStream(const TResourceStream& stream);
+};
+
 class TBitmap final : public TGraphic {
 public:
-    TBitmap();
+    TBitmap() : canvas_(*this) {}
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+    ~TBitmap() = default;
 
-    [[nodiscard]] const QImage& Image() const override { return image_; }
-    // The picture, for a painter to change. It forgets the pixel rows that the canvas has looked
-    // up, since painting gives a picture that shares its pixels a copy of its own; the canvas
-    // looks them up again at its next pixel.
-    QImage& ImageToPaint() {
-        rows_ = {};
-        return image_;
-    }
-
-    // Replaces the picture by a new one of the given size, filled with white.
+    // Replaces the picture by one of the given size, filled with white.
     void SetSize(int width, int height);
-    // Replaces the picture by the bitmap resource `name` of the executable (any case).
-    // Throws EResNotFound or EInvalidGraphic.
+    // Replaces the picture by the bitmap resource `name` of the executable (any case). Throws
+    // Exception.
     void LoadFromResourceName(std::string_view name);
 
-    TCanvas& Canvas() { return *canvas_; }
+    TCanvas& Canvas() { return canvas_; }
 
-    // Where the canvas reads and writes single pixels, so that a pixel costs no call into Qt.
-    struct TPixelRows {
+    // Set by the control that shows the bitmap. Called with the box of everything changed since
+    // the control last painted, each time the box grows: a landing's many small changes then
+    // make one repaint, and a change inside the box costs nothing more.
+    std::function<void(const QRect&)> OnChange;
+    // The control has painted the bitmap; the next change asks for a repaint again.
+    void ChangesShown() { pending_ = QRect(); }
+
+private:
+    friend class TCanvas;
+
+    // Where single pixels are read and written.
+    struct TRows {
         uchar* bits{};
         qsizetype stride{};
         int width{};
         int height{};
     };
-    // The rows of a picture that no one else shares, looked up again only after a change.
-    const TPixelRows& WritableRows() {
-        if (rows_.bits == nullptr || !image_.isDetached()) {
-            LookUpRows();
-        }
-        return rows_;
-    }
-    const TPixelRows& ReadableRows() {
+    // The rows are looked up again only when the picture has changed or, for a write, when it
+    // shares its pixels with a copy: writing gives it pixels of its own first.
+    const TRows& RowsToRead() {
         if (rows_.bits == nullptr) {
             LookUpRows();
         }
         return rows_;
     }
-
-    // Called with the part of the picture that changed, so that a control showing the bitmap
-    // repaints that part and no more.
-    std::function<void(const QRect&)> OnChange;
-    void Changed() { Changed(image_.rect()); }
-    // NOLINTNEXTLINE(readability-make-member-function-const): it tells of a change to the pixels.
-    void Changed(const QRect& area) {
-        if (OnChange && !area.isEmpty()) {
-            OnChange(area);
+    const TRows& RowsToWrite() {
+        if (rows_.bits == nullptr || !image_.isDetached()) {
+            LookUpRows();
         }
+        return rows_;
     }
-    // A pixel written one by one is reported with the tile around it, once until the control has
-    // shown the changes (ChangesShown): stamping a block asks for a couple of repaints, not one
-    // for each pixel, nor one of the whole picture. Call only after WritableRows().
+    void LookUpRows();
+    // The picture, for a painter to change; a painter may give it pixels of its own.
+    QImage& ImageToPaint() {
+        rows_ = {};
+        return image_;
+    }
+    void Replace(QImage image);
+    void Changed(const QRect& area);
+    // A pixel written alone asks for the 32 x 32 tile around it, so that a stamped block asks
+    // for a few repaints, not one for each pixel.
     void PixelChanged(int x, int y) {
-        const std::size_t tile = static_cast<std::size_t>(y >> TileShift) * tilesAcross_ +
-                                 static_cast<std::size_t>(x >> TileShift);
-        if (reportedTiles_[tile] == 0) {
-            reportedTiles_[tile] = 1;
-            anyTileReported_ = true;
-            ReportTile(x, y);
+        if (OnChange && (x < pending_.left() || x > pending_.right() || y < pending_.top() ||
+                         y > pending_.bottom())) {
+            Changed(QRect(x & ~31, y & ~31, 32, 32));
         }
     }
-    void ChangesShown() {
-        if (anyTileReported_) {
-            std::fill(reportedTiles_.begin(), reportedTiles_.end(), std::uint8_t{0});
-            anyTileReported_ = false;
-        }
-    }
+
+    TRows rows_;
+    QRect pending_;
+    TCanvas canvas_;
+};
+
+// What a picture control shows.
+class TPicture {
+public:
+    TBitmap& Bitmap() { return bitmap_; }
 
 private:
-    static constexpr int TileShift = 5; // 32 x 32 pixels, a cell of the field
-
-    void LookUpRows();
-    void ReportTile(int x, int y);
-    void Replaced(const QRect& before);
-
-    QImage image_;
-    TPixelRows rows_;
-    std::size_t tilesAcross_{0};
-    // One byte a tile rather than a packed bit: the test runs for every pixel stamped.
-    std::vector<std::uint8_t> reportedTiles_;
-    bool anyTileReported_{false};
-    std::unique_ptr<TCanvas> canvas_;
+    TBitmap bitmap_;
 };
 
 } // namespace toolkit

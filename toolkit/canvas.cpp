@@ -4,12 +4,27 @@
 #include <QPainter>
 
 #include "bitmap.h"
-#include "graphic.h"
 
 namespace toolkit {
 
+QFont TFont::ToQFont() const {
+    QFont font(QString::fromStdString(Name));
+    font.setPixelSize(Height);
+    // Unblended glyphs keep painted text in its exact colour.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void ApplyFont(QWidget& widget, const TFont& font) {
+    widget.setFont(font.ToQFont());
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Text, QColor(ToQRgb(font.Color)));
+    palette.setColor(QPalette::WindowText, QColor(ToQRgb(font.Color)));
+    widget.setPalette(palette);
+}
+
 TColor TCanvas::Pixels(int x, int y) const {
-    const TBitmap::TPixelRows& rows = owner_.ReadableRows();
+    const TBitmap::TRows& rows = bitmap_.RowsToRead();
     if (x < 0 || y < 0 || x >= rows.width || y >= rows.height) {
         return CLR_INVALID;
     }
@@ -18,19 +33,16 @@ TColor TCanvas::Pixels(int x, int y) const {
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
-    const TBitmap::TPixelRows& rows = owner_.WritableRows();
+    const TBitmap::TRows& rows = bitmap_.RowsToWrite();
     if (x < 0 || y < 0 || x >= rows.width || y >= rows.height || (color & ~0xFFFFFF) != 0) {
         return;
     }
-    reinterpret_cast<QRgb*>(rows.bits + y * rows.stride)[x] =
-        qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
-    owner_.PixelChanged(x, y);
+    reinterpret_cast<QRgb*>(rows.bits + y * rows.stride)[x] = ToQRgb(color);
+    bitmap_.PixelChanged(x, y);
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
-    // Qt's painter, not a copy of our own: a row-by-row memcpy is about 0.3 us a cell faster
-    // (bench/bench_copy_rect.cpp), some 60 us in the costliest landing, under 1 % of a tick.
-    QImage& target = owner_.ImageToPaint();
+    QImage& target = bitmap_.ImageToPaint();
     if (target.isNull()) {
         return;
     }
@@ -38,13 +50,13 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect
     const QPoint to(destRect.Left, destRect.Top);
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(to, source.owner_.Image(), from);
+    painter.drawImage(to, source.bitmap_.Image(), from);
     painter.end();
-    owner_.Changed(QRect(to, from.size()).intersected(target.rect()));
+    bitmap_.Changed(QRect(to, from.size()));
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-    QImage& target = owner_.ImageToPaint();
+    QImage& target = bitmap_.ImageToPaint();
     if (target.isNull() || graphic.Empty()) {
         return;
     }
@@ -52,11 +64,11 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(x, y, graphic.Image());
     painter.end();
-    owner_.Changed(QRect(QPoint(x, y), graphic.Image().size()));
+    bitmap_.Changed(QRect(QPoint(x, y), graphic.Image().size()));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    QImage& target = owner_.ImageToPaint();
+    QImage& target = bitmap_.ImageToPaint();
     if (target.isNull()) {
         return;
     }
@@ -65,13 +77,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFontMetrics metrics(font);
     QPainter painter(&target);
     painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                     ToQColor(Brush.Color));
+                     QColor(ToQRgb(Brush.Color)));
     painter.setFont(font);
-    painter.setPen(ToQColor(Font.Color));
+    painter.setPen(QColor(ToQRgb(Font.Color)));
     painter.drawText(x, y + metrics.ascent(), s);
     painter.end();
     // Glyphs may reach past their advance and the line; text is rare enough to repaint it all.
-    owner_.Changed();
+    bitmap_.Changed(target.rect());
 }
 
 } // namespace toolkit

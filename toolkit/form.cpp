@@ -1,98 +1,59 @@
 #include "form.h"
 
-#include <vector>
-
 #include "application.h"
-#include "canvas.h"
 #include "key_codes.h"
 
 namespace toolkit {
 
 namespace {
 
-// Every live form, so that a key for any widget finds the form it lies on.
-std::vector<TForm*>& Forms() {
-    static std::vector<TForm*> forms;
-    return forms;
+// The keypad's keysyms, from its space to its 9, as X11 and Wayland number them.
+constexpr quint32 FirstKeypadKeysym = 0xFF80;
+constexpr quint32 LastKeypadKeysym = 0xFFB9;
+
+// The code of a key that the game names one for, or 0.
+Word VirtualKeyOf(const QKeyEvent& event) {
+    // Qt on Wayland leaves out Qt::KeypadModifier and names a keypad key by its keysym alone.
+    const quint32 keysym = event.nativeVirtualKey();
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier) ||
+                        (keysym >= FirstKeypadKeysym && keysym <= LastKeypadKeysym);
+    const int key = event.key();
+    if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return static_cast<Word>(vk::Numpad0 + (key - Qt::Key_0));
+    }
+    // Qt and the virtual-key codes both number the arrows left, up, right, down.
+    if (key >= Qt::Key_Left && key <= Qt::Key_Down) {
+        return static_cast<Word>(vk::Left + (key - Qt::Key_Left));
+    }
+    return 0;
 }
 
 } // namespace
 
-TForm::TForm() : widget_(std::make_unique<QWidget>()) {
-    Forms().push_back(this);
-}
-
-TForm::~TForm() {
-    std::erase(Forms(), this);
-}
-
-bool TForm::PreviewKey(const QObject& receiver, const QKeyEvent& event) {
-    const auto* widget = qobject_cast<const QWidget*>(&receiver);
-    if (widget == nullptr) {
-        return false;
-    }
-    const QWidget* window = widget->window();
-    for (TForm* form : Forms()) {
-        if (form->widget_.get() == window) {
-            return form->PreviewKeyOf(*widget, event);
-        }
-    }
-    return false;
-}
-
-bool TForm::PreviewKeyOf(const QWidget& receiver, const QKeyEvent& event) {
-    if (!KeyPreview && &receiver != widget_.get()) {
-        return false;
-    }
-    if (event.type() == QEvent::KeyRelease && event.isAutoRepeat()) {
-        // Auto-repeat sends a release before every repeated press; the key is still held.
-        return false;
-    }
-    const TKeyEvent& handler = event.type() == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
-    return DeliverKey(handler, event.key(), ModifiersOf(event));
-}
-
-std::string TForm::Caption() const {
-    return widget_->windowTitle().toStdString();
-}
-
-void TForm::SetCaption(const std::string& caption) {
-    widget_->setWindowTitle(QString::fromStdString(caption));
-}
-
-void TForm::SetPosition(int left, int top) {
-    widget_->move(left, top);
-}
-
-void TForm::SetClientSize(int width, int height) {
-    widget_->resize(width, height);
-}
-
 void TForm::SetColor(TColor color) {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    widget_->setPalette(palette);
-    widget_->setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(ToQRgb(color)));
+    setPalette(palette);
+    setAutoFillBackground(true);
 }
 
-void TForm::SetFont(const TFont& font) {
-    widget_->setFont(font.ToQFont());
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-    widget_->setPalette(palette);
-}
-
-void TForm::Show() {
-    widget_->show();
-}
-
-bool TForm::DeliverKey(const TKeyEvent& handler, int qtKey, Qt::KeyboardModifiers modifiers) {
-    Word key = VirtualKeyOf(qtKey, modifiers);
-    if (key == 0 || !handler) {
-        return false;
+void TForm::PreviewKey(QObject& receiver, const QKeyEvent& event) {
+    auto* widget = qobject_cast<QWidget*>(&receiver);
+    auto* form = widget != nullptr ? dynamic_cast<TForm*>(widget->window()) : nullptr;
+    // Auto-repeat sends a release before every repeated press; the key is still held.
+    if (form == nullptr || (!form->KeyPreview && widget != form) ||
+        (event.type() == QEvent::KeyRelease && event.isAutoRepeat())) {
+        return;
     }
-    CallGuarded([&] { handler(this, key, ShiftStateOf(modifiers)); });
-    return key == 0;
+    const TKeyEvent& handler = event.type() == QEvent::KeyPress ? form->OnKeyDown : form->OnKeyUp;
+    Word key = VirtualKeyOf(event);
+    const Qt::KeyboardModifiers m = event.modifiers();
+    const TShiftState shift{.Shift = m.testFlag(Qt::ShiftModifier),
+                            .Ctrl = m.testFlag(Qt::ControlModifier),
+                            .Alt = m.testFlag(Qt::AltModifier)};
+    if (key != 0 && handler) {
+        CallGuarded([&] { handler(form, key, shift); });
+    }
 }
 
 } // namespace toolkit

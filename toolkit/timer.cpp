@@ -5,34 +5,17 @@
 namespace toolkit {
 
 TTimer::TTimer() {
-    // A coarse timer may stretch 8 ms to 10 or more; the game's speed is one pixel per tick.
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-    Update();
+    // A coarse timer may stretch 8 ms to 10 or more, and the game falls one pixel a tick.
+    setTimerType(Qt::PreciseTimer);
+    QObject::connect(this, &QTimer::timeout, [this] { Tick(); });
+    start(1000);
 }
 
 void TTimer::SetEnabled(bool enabled) {
-    if (enabled != enabled_) {
-        enabled_ = enabled;
-        Update();
-    }
-}
-
-void TTimer::SetInterval(int milliseconds) {
-    if (milliseconds != interval_) {
-        interval_ = milliseconds;
-        timer_.stop();
-        Update();
-    }
-}
-
-void TTimer::Update() {
-    if (enabled_ && interval_ > 0) {
-        if (!timer_.isActive()) {
-            timer_.start(interval_);
-        }
-    } else {
-        timer_.stop();
+    if (!enabled) {
+        stop();
+    } else if (!isActive()) {
+        start();
     }
 }
 

@@ -7,31 +7,20 @@
 
 namespace toolkit {
 
-class TTimer : public TObject {
+class TTimer final : public QTimer {
 public:
+    // On, every 1000 ms, until told otherwise.
     TTimer();
 
-    // Read back by the rules' tests: Start switches the timer on, and the end of a game off.
-    [[nodiscard]] bool Enabled() const { return enabled_; }
     // Switching on a timer that is already on changes nothing, so it keeps its rhythm.
     void SetEnabled(bool enabled);
-
-    // Read back by the window's tests.
-    [[nodiscard]] int Interval() const { return interval_; }
-    void SetInterval(int milliseconds);
+    void SetInterval(int milliseconds) { setInterval(milliseconds); }
 
     TNotifyEvent OnTimer;
 
-    // Runs one tick now, as the timer does when its interval is up: the tests give the ticks
-    // themselves rather than wait on the clock for them.
+    // What the timer runs when its interval is up: OnTimer, guarded. Tests give the ticks with it
+    // rather than wait on the clock.
     void Tick();
-
-private:
-    void Update();
-
-    QTimer timer_;
-    bool enabled_{true};
-    int interval_{1000};
 };
 
 } // namespace toolkit

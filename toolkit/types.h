@@ -1,9 +1,11 @@
-// Basic value types shared by the toolkit layer: colours, rectangles, key codes and event
-// signatures.
+// The value types the game is written in: colours, rectangles, key codes, event signatures and
+// the exception that the toolkit raises.
 #pragma once
 
+#include <QObject>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 namespace toolkit {
 
@@ -20,15 +22,13 @@ constexpr TColor clRed = RGB(255, 0, 0);
 constexpr TColor clWindowText = clBlack;
 // The light grey of dialog faces.
 constexpr TColor clBtnFace = RGB(240, 240, 240);
+// What a pixel read outside a bitmap returns.
+constexpr TColor CLR_INVALID = -1;
 
-constexpr int GetRValue(TColor c) {
-    return c & 0xFF;
-}
-constexpr int GetGValue(TColor c) {
-    return (c >> 8) & 0xFF;
-}
-constexpr int GetBValue(TColor c) {
-    return (c >> 16) & 0xFF;
+// The same colour as Qt stores an opaque pixel, 0xffRRGGBB.
+constexpr unsigned ToQRgb(TColor c) {
+    const auto u = static_cast<unsigned>(c);
+    return 0xFF000000U | ((u & 0xFFU) << 16) | (u & 0xFF00U) | ((u >> 16) & 0xFFU);
 }
 
 // Right and bottom are exclusive.
@@ -57,15 +57,17 @@ struct TShiftState {
     friend constexpr bool operator==(const TShiftState&, const TShiftState&) = default;
 };
 
-class TObject {
-public:
-    TObject() = default;
-    TObject(const TObject&) = delete;
-    TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
-};
+// Whatever sends an event: a control, the window or the timer, each of them a Qt object.
+using TObject = QObject;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+
+// Raised by the toolkit with a message a person can act on ("resource JPEG7 of type JPEG not
+// found").
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace toolkit

@@ -14,13 +14,14 @@ set -euo pipefail
 declare -A sets=(
     # Qt's xcb platform plugin comes with libqt6gui6; qt6-wayland lets the game run natively in a
     # Wayland session rather than through Xwayland.
-    [play]="cmake g++ make pkg-config qt6-base-dev qt6-wayland libjpeg62-turbo-dev
+    [play]="cmake g++ make pkg-config qt6-base-dev qt6-wayland libturbojpeg0-dev
             fonts-ipafont-gothic"
-    # GoogleTest; libpng for the artwork generator, whose output a test compares with res/; an X
-    # server with a window manager, and a Wayland compositor with its key and screenshot tools,
-    # for the end-to-end tests; jq reads the compositor's window tree, procps finds and ends
-    # what the tests started.
-    [test]="libgtest-dev libpng-dev xvfb xdotool x11-utils openbox sway wtype grim jq procps"
+    # GoogleTest; libjpeg and libpng for the artwork generator, whose output a test compares with
+    # res/; an X server with a window manager, and a Wayland compositor with its key and
+    # screenshot tools, for the end-to-end tests; jq reads the compositor's window tree, procps
+    # finds and ends what the tests started.
+    [test]="libgtest-dev libjpeg62-turbo-dev libpng-dev xvfb xdotool x11-utils openbox sway wtype
+            grim jq procps"
     [lint]="clang clang-tidy cppcheck python3"
     [sanitize]=""
     # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/state.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/resources.h"
 
 namespace zuka {
 

@@ -65,7 +65,7 @@ void PlayRunner::Deliver(const Step& step) {
         form_->Clock = [clock = step.Clock] {
             return clock;
         };
-        form_->Button1->Click();
+        form_->Button1->click();
         // Ticks come only from the events, never from real time inside a pump.
         form_->TimerL->SetEnabled(false);
         break;

@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include <utility>
+
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
 
@@ -29,7 +31,12 @@ namespace zuka::test {
 
 void GameFixture::SetUp() {
     ShownExceptions().clear();
-    toolkit::Application->OnProcessMessages = nullptr;
+    toolkit::Application->OnProcessMessages = [this] {
+        ++pumps_;
+        if (pumpAction_) {
+            pumpAction_(pumps_);
+        }
+    };
     form_ = std::make_unique<TForm1>();
     ResetPumps();
 }
@@ -43,7 +50,7 @@ void GameFixture::StartGame(std::time_t seconds) {
     form_->Clock = [seconds] {
         return seconds;
     };
-    form_->Button1->Click();
+    form_->Button1->click();
     form_->TimerL->SetEnabled(false);
 }
 
@@ -61,12 +68,18 @@ void GameFixture::KeyUp(toolkit::Word key, toolkit::TShiftState shift) {
     form_->FormKeyUp(form_.get(), key, shift);
 }
 
-long long GameFixture::Pumps() const {
-    return toolkit::Application->ProcessMessagesCount() - pumpBase_;
+void GameFixture::AtEveryPump(std::function<void(long long)> action) {
+    pumpAction_ = action ? [base = pumps_, action = std::move(action)](
+                               long long pump) { action(pump - base); }
+                         : std::function<void(long long)>();
 }
 
-void GameFixture::ResetPumps() {
-    pumpBase_ = toolkit::Application->ProcessMessagesCount();
+void GameFixture::AtPump(long long n, std::function<void()> action) {
+    AtEveryPump([n, action = std::move(action)](long long pump) {
+        if (pump == n) {
+            action();
+        }
+    });
 }
 
 bool GameFixture::SpriteMatchesBlock(TBlock block) {

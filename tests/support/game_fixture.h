@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -18,6 +19,10 @@ void PrintTo(TGameState phase, std::ostream* os);
 } // namespace zuka
 
 namespace zuka::test {
+
+// Codes of keys that the game has no use for.
+constexpr toolkit::Word ReturnKey = 13;
+constexpr toolkit::Word SpaceKey = 32;
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -40,8 +45,13 @@ protected:
     void KeyUp(toolkit::Word key, toolkit::TShiftState shift = {});
 
     // Event pumps run since the test began (or since the last ResetPumps).
-    [[nodiscard]] long long Pumps() const;
-    void ResetPumps();
+    [[nodiscard]] long long Pumps() const { return pumps_; }
+    void ResetPumps() { pumps_ = 0; }
+    // Runs `action` at the start of every event pump, with the pump's number from now (1 is the
+    // next one); nullptr stops it.
+    void AtEveryPump(std::function<void(long long)> action);
+    // Runs `action` at the start of the n-th event pump from now.
+    void AtPump(long long n, std::function<void()> action);
 
     // Whether a visible sprite stands where its block is.
     [[nodiscard]] bool SpriteMatchesBlock(TBlock block);
@@ -50,7 +60,8 @@ protected:
 
 private:
     std::unique_ptr<TForm1> form_;
-    long long pumpBase_{0};
+    long long pumps_{0};
+    std::function<void(long long)> pumpAction_;
 };
 
 } // namespace zuka::test

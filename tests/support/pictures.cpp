@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "game/state.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/resources.h"
 
 // The resource macros declare the functions that rcc made for the "pictures" resource in the
 // enclosing namespace, so they are called from the global one.

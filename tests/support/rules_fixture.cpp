@@ -36,8 +36,8 @@ PlaySnapshot Snapshot(TForm1& form) {
     shot.PictureCounter = s.PictureCounter;
     shot.Sprite1 = ShotOf(*form.Image1L);
     shot.Sprite2 = ShotOf(*form.Image2L);
-    shot.ScoreText = form.EditL->Text();
-    shot.TimerOn = form.TimerL->Enabled();
+    shot.ScoreText = form.EditL->text().toStdString();
+    shot.TimerOn = form.TimerL->isActive();
     return shot;
 }
 
@@ -110,9 +110,8 @@ int RedPixels(TForm1& form, const toolkit::TRect& rect) {
     int red = 0;
     for (int x = rect.Left; x < rect.Right; ++x) {
         for (int y = rect.Top; y < rect.Bottom; ++y) {
-            const toolkit::TColor p = field.Pixels(x, y);
-            if (toolkit::GetRValue(p) > 200 && toolkit::GetGValue(p) < 60 &&
-                toolkit::GetBValue(p) < 60) {
+            const QRgb p = toolkit::ToQRgb(field.Pixels(x, y));
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) {
                 ++red;
             }
         }
@@ -121,7 +120,7 @@ int RedPixels(TForm1& form, const toolkit::TRect& rect) {
 }
 
 void RulesFixture::ShowActive() {
-    ASSERT_TRUE(test::ShowActive(Form().ClientWidget()));
+    ASSERT_TRUE(test::ShowActive(Form()));
     ResetPumps();
 }
 
@@ -144,24 +143,8 @@ void RulesFixture::PlaceSettledPair(int x1, int y1, int x2, int y2) {
     Form().Image2L->SetVisible(false);
 }
 
-void RulesFixture::AtPump(long long n, std::function<void()> action) {
-    const long long at = toolkit::Application->ProcessMessagesCount() + n;
-    toolkit::Application->OnProcessMessages = [at, action = std::move(action)] {
-        if (toolkit::Application->ProcessMessagesCount() == at) {
-            action();
-        }
-    };
-}
-
-void RulesFixture::AtEveryPump(std::function<void(long long)> action) {
-    const long long base = toolkit::Application->ProcessMessagesCount();
-    toolkit::Application->OnProcessMessages = [base, action = std::move(action)] {
-        action(toolkit::Application->ProcessMessagesCount() - base);
-    };
-}
-
 void RulesFixture::ClickStart() {
-    Form().Button1->Click();
+    Form().Button1->click();
     Form().TimerL->SetEnabled(false);
 }
 

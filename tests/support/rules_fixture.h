@@ -63,10 +63,6 @@ protected:
     // The state a hard drop leaves: the pair at these positions, its kinds those of the cells
     // there, both sprites hidden, GameState gsFalling.
     void PlaceSettledPair(int x1, int y1, int x2, int y2);
-    // Runs `action` at the start of the n-th event pump from now (n = 1 is the next one).
-    static void AtPump(long long n, std::function<void()> action);
-    // Runs `action` at the start of every event pump, with the pump's number from now.
-    static void AtEveryPump(std::function<void(long long)> action);
     // Clicks Start from inside a handler, then stops the real timer as StartGame does.
     void ClickStart();
 };

@@ -51,16 +51,14 @@ TEST_P(Release, DropsOnlyForTheDropKeys) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Release,
-                         ::testing::Values(ReleaseCase{toolkit::vk::Down, true},
-                                           ReleaseCase{toolkit::vk::Numpad2, true},
-                                           ReleaseCase{toolkit::vk::Left, false},
-                                           ReleaseCase{toolkit::vk::Up, false},
-                                           ReleaseCase{toolkit::vk::Right, false},
-                                           ReleaseCase{toolkit::vk::Numpad5, false},
-                                           ReleaseCase{toolkit::vk::Space, false},
-                                           ReleaseCase{toolkit::vk::Return, false}),
-                         [](const auto& info) { return "Key" + std::to_string(info.param.key); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Release,
+    ::testing::Values(ReleaseCase{toolkit::vk::Down, true}, ReleaseCase{toolkit::vk::Numpad2, true},
+                      ReleaseCase{toolkit::vk::Left, false}, ReleaseCase{toolkit::vk::Up, false},
+                      ReleaseCase{toolkit::vk::Right, false},
+                      ReleaseCase{toolkit::vk::Numpad5, false}, ReleaseCase{SpaceKey, false},
+                      ReleaseCase{ReturnKey, false}),
+    [](const auto& info) { return "Key" + std::to_string(info.param.key); });
 
 // A drop of a pair of kinds 1 (block 1) and 2 (block 2). The leader falls first with the
 // follower in tow; then the follower falls on by itself.
@@ -237,7 +235,7 @@ TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
     EXPECT_EQ(Picture(S().Field), WholeWell({"...2.."}));
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{});
     EXPECT_EQ(S().Score, 5);
-    EXPECT_EQ(Form().EditL->Text(), "5");
+    EXPECT_EQ(Form().EditL->text().toStdString(), "5");
     EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
     EXPECT_EQ(S().Y1, 0);
 }

@@ -265,9 +265,8 @@ TEST_F(Moves, ModifiersChangeNothing) {
 
 // Catches other keys that move the pair, the drop key acting on key-down among them.
 TEST_F(Moves, OtherKeysDoNothing) {
-    for (const toolkit::Word key :
-         {toolkit::vk::Down, toolkit::vk::Numpad2, toolkit::vk::Space, toolkit::vk::Return,
-          toolkit::vk::Numpad0, toolkit::Word{'A'}}) {
+    for (const toolkit::Word key : {toolkit::vk::Down, toolkit::vk::Numpad2, SpaceKey, ReturnKey,
+                                    toolkit::vk::Numpad0, toolkit::Word{'A'}}) {
         Place({70, 100, 105, 100});
         const PlaySnapshot before = Snapshot(Form());
         KeyDown(key);

@@ -55,6 +55,18 @@ protected:
         }
         return true;
     }
+
+    // Whether the window shows the field, not black, where the sprite's picture is black: its
+    // bottom-left pixel is, in every kind.
+    bool SpriteLeavesOutBlack(toolkit::TImage& sprite) {
+        Form().Show();
+        const QImage window = Form().grab().toImage();
+        const int x = sprite.Left() - Form().ImageL->Left();
+        const int y = sprite.Top() - Form().ImageL->Top() + CellHeight - 1;
+        return sprite.Canvas().Pixels(0, CellHeight - 1) == toolkit::clBlack &&
+               ColorAt(window, sprite.Left(), sprite.Top() + CellHeight - 1) ==
+                   Form().ImageL->Canvas().Pixels(x, y);
+    }
 };
 
 struct PhaseCase {
@@ -82,8 +94,8 @@ TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
     Form().Clock = [] {
         return DefaultSeconds;
     };
-    Form().Button1->Click();
-    const bool timerOn = Form().TimerL->Enabled();
+    Form().Button1->click();
+    const bool timerOn = Form().TimerL->isActive();
     Form().TimerL->SetEnabled(false);
 
     EXPECT_TRUE(timerOn);
@@ -108,8 +120,8 @@ TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
     EXPECT_EQ(Form().Image2L->Top(), Form().ImageL->Top());
     EXPECT_TRUE(Form().Image1L->Visible());
     EXPECT_TRUE(Form().Image2L->Visible());
-    EXPECT_TRUE(Form().Image1L->Transparent());
-    EXPECT_TRUE(Form().Image2L->Transparent());
+    EXPECT_TRUE(SpriteLeavesOutBlack(*Form().Image1L));
+    EXPECT_TRUE(SpriteLeavesOutBlack(*Form().Image2L));
     ASSERT_GE(S().Kind1, 1);
     ASSERT_LE(S().Kind1, 5);
     ASSERT_GE(S().Kind2, 1);
@@ -118,8 +130,8 @@ TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
     EXPECT_TRUE(SpriteShowsKind(*Form().Image2L, S().Kind2));
 
     EXPECT_EQ(S().Score, 0);
-    EXPECT_EQ(Form().EditL->Text(), "0");
-    EXPECT_TRUE(Form().EditL->Focused());
+    EXPECT_EQ(Form().EditL->text().toStdString(), "0");
+    EXPECT_TRUE(Form().EditL->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, StartFromPhase,

@@ -58,7 +58,7 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
     };
     AtPump(GetParam().pump, [this] { ClickStart(); });
     RunDrop();
-    toolkit::Application->OnProcessMessages = nullptr;
+    AtEveryPump(nullptr);
 
     EXPECT_TRUE(ShownExceptions().empty());
     EXPECT_EQ(S().GameState, gsFalling);
@@ -72,7 +72,7 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
               std::nullopt);
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{}) << "old blocks stamped";
     EXPECT_EQ(S().Score, 0);
-    EXPECT_EQ(Form().EditL->Text(), "0");
+    EXPECT_EQ(Form().EditL->text().toStdString(), "0");
     EXPECT_EQ(S().X1, 70);
     EXPECT_EQ(S().Y1, 0);
     EXPECT_EQ(S().X2, 105);
@@ -106,7 +106,7 @@ TEST_P(DuringDrop, AStartThatFailsLeavesTheDropToFinish) {
         ClickStart();
     });
     RunDrop();
-    toolkit::Application->OnProcessMessages = nullptr;
+    AtEveryPump(nullptr);
 
     ASSERT_EQ(ShownExceptions().size(), 1U);
     EXPECT_NE(ShownExceptions()[0].find("JPEG"), std::string::npos) << ShownExceptions()[0];
@@ -115,7 +115,7 @@ TEST_P(DuringDrop, AStartThatFailsLeavesTheDropToFinish) {
     EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
     EXPECT_EQ(S().PictureCounter, pictures);
     EXPECT_EQ(S().Score, 40);
-    EXPECT_EQ(Form().EditL->Text(), "40");
+    EXPECT_EQ(Form().EditL->text().toStdString(), "40");
 }
 
 // Catches ticks and keys that act while a drop is still running.

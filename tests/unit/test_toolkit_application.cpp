@@ -19,8 +19,7 @@
 
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
-#include "toolkit/button.h"
-#include "toolkit/exception.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
 
@@ -46,8 +45,7 @@ void PrintTo(const TThrower& c, std::ostream* os) {
 
 const TThrower Throwers[] = {
     {"StdException", [] { throw std::runtime_error("the handler broke"); }, "the handler broke"},
-    {"ToolkitException", [] { throw toolkit::EInvalidGraphic("picture X is bad"); },
-     "picture X is bad"},
+    {"ToolkitException", [] { throw toolkit::Exception("picture X is bad"); }, "picture X is bad"},
     {"NotAnException", [] { throw 42; }, ""},
 };
 
@@ -57,17 +55,17 @@ class ThrowingHandler : public ApplicationTest, public ::testing::WithParamInter
 TEST_P(ThrowingHandler, ClickIsShownAndTheNextClickStillWorks) {
     toolkit::TForm form;
     form.SetClientSize(120, 60);
-    toolkit::TButton button(form);
-    button.SetBounds(10, 10, 75, 25);
+    auto* button = new toolkit::TButton(form);
+    button->SetBounds(10, 10, 75, 25);
     int clicks = 0;
-    button.OnClick = [&clicks](toolkit::TObject*) {
+    button->OnClick = [&clicks](toolkit::TObject*) {
         if (++clicks == 1) {
             GetParam().Throw();
         }
     };
     form.Show();
-    QTest::mouseClick(&button.Widget(), Qt::LeftButton);
-    QTest::mouseClick(&button.Widget(), Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     ASSERT_EQ(ShownExceptions().size(), 1U);
     if (!GetParam().Message.empty()) {
@@ -152,8 +150,8 @@ TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
     EXPECT_EQ(OpenMessageBoxes(), 0);
 }
 
-// Catches a pump that is not counted, skips its hook, or leaves pending events undispatched.
-TEST_F(ApplicationTest, ProcessMessagesCountsRunsTheHookAndDispatchesPendingEvents) {
+// Catches a pump that skips its hook, or leaves pending events undispatched.
+TEST_F(ApplicationTest, ProcessMessagesRunsTheHookAndDispatchesPendingEvents) {
     int hooks = 0;
     int dispatched = 0;
     toolkit::Application->OnProcessMessages = [&] {
@@ -163,7 +161,6 @@ TEST_F(ApplicationTest, ProcessMessagesCountsRunsTheHookAndDispatchesPendingEven
     };
     QMetaObject::invokeMethod(
         qApp, [&dispatched] { ++dispatched; }, Qt::QueuedConnection);
-    const long long before = toolkit::Application->ProcessMessagesCount();
 
     toolkit::Application->ProcessMessages();
     EXPECT_EQ(hooks, 1);
@@ -171,7 +168,6 @@ TEST_F(ApplicationTest, ProcessMessagesCountsRunsTheHookAndDispatchesPendingEven
 
     toolkit::Application->ProcessMessages();
     toolkit::Application->ProcessMessages();
-    EXPECT_EQ(toolkit::Application->ProcessMessagesCount() - before, 3);
     EXPECT_EQ(hooks, 3);
     EXPECT_EQ(dispatched, 4);
 }

@@ -8,7 +8,6 @@
 #include <QRegion>
 #include <QScreen>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +18,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
+#include "toolkit/resources.h"
 
 namespace zuka::test {
 namespace {
@@ -169,8 +167,8 @@ TEST(CanvasDrawJpeg, LargerPictureKeepsItsTopLeft) {
     toolkit::TResourceStream stream("JPEG1", "JPEG");
     toolkit::TJPEGImage jpeg;
     jpeg.LoadFromStream(stream);
-    ASSERT_GT(jpeg.Width(), 210);
-    ASSERT_GT(jpeg.Height(), 360);
+    ASSERT_GT(jpeg.Image().width(), 210);
+    ASSERT_GT(jpeg.Image().height(), 360);
     toolkit::TBitmap target;
     target.SetSize(210, 360);
 
@@ -186,8 +184,8 @@ QImage WriteOnBlack() {
     toolkit::TBitmap bitmap;
     bitmap.SetSize(260, 60);
     toolkit::TCanvas& canvas = bitmap.Canvas();
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
+    for (int y = 0; y < bitmap.Image().height(); ++y) {
+        for (int x = 0; x < bitmap.Image().width(); ++x) {
             canvas.SetPixels(x, y, toolkit::clBlack);
         }
     }
@@ -258,14 +256,14 @@ class ImageControl : public ::testing::Test {
 protected:
     void SetUp() override {
         form_.SetClientSize(40, 40);
-        ground_ = std::make_unique<toolkit::TImage>(form_);
+        ground_ = new toolkit::TImage(form_);
         ground_->SetBounds(0, 0, 20, 20);
-        sprite_ = std::make_unique<toolkit::TImage>(form_);
+        sprite_ = new toolkit::TImage(form_);
         sprite_->SetBounds(5, 5, 10, 10);
     }
 
     // What the window shows at (x, y) of its client area.
-    TColor Shown(int x, int y) { return ColorAt(form_.ClientWidget().grab().toImage(), x, y); }
+    TColor Shown(int x, int y) { return ColorAt(form_.grab().toImage(), x, y); }
 
     static void Fill(toolkit::TCanvas& canvas, TRect r, TColor c) {
         for (int y = r.Top; y < r.Bottom; ++y) {
@@ -276,24 +274,24 @@ protected:
     }
 
     toolkit::TForm form_;
-    std::unique_ptr<toolkit::TImage> ground_;
-    std::unique_ptr<toolkit::TImage> sprite_;
+    // Owned by the form.
+    toolkit::TImage* ground_{};
+    toolkit::TImage* sprite_{};
 };
 
 // Catches an empty picture getting no bitmap, one of another size, or a fresh one each use.
 TEST_F(ImageControl, EmptyPictureGetsABitmapOfTheControlsSizeOnce) {
     ground_->SetBounds(0, 0, 12, 7);
-    EXPECT_FALSE(ground_->Picture().HasGraphic());
+    EXPECT_TRUE(ground_->Picture().Bitmap().Empty());
     ground_->Canvas().SetPixels(11, 6, toolkit::clRed);
-    ASSERT_TRUE(ground_->Picture().HasGraphic());
-    EXPECT_EQ(ground_->Picture().Bitmap().Width(), 12);
-    EXPECT_EQ(ground_->Picture().Bitmap().Height(), 7);
+    ASSERT_FALSE(ground_->Picture().Bitmap().Empty());
+    EXPECT_EQ(ground_->Picture().Bitmap().Image().size(), QSize(12, 7));
     EXPECT_EQ(ground_->Canvas().Pixels(11, 6), toolkit::clRed);
     EXPECT_EQ(ground_->Canvas().Pixels(0, 0), toolkit::clWhite);
 
     sprite_->Picture().Bitmap().LoadFromResourceName("Bitmap1");
     EXPECT_EQ(sprite_->Canvas().Pixels(34, 29), 0) << "a loaded picture keeps its own size";
-    EXPECT_EQ(sprite_->Picture().Bitmap().Width(), 35);
+    EXPECT_EQ(sprite_->Picture().Bitmap().Image().width(), 35);
 }
 
 // Catches black shown through transparency, or a stale copy shown after pixels change.
@@ -320,10 +318,10 @@ TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
 // Catches painting into a shown picture without asking for a repaint.
 TEST_F(ImageControl, PaintingIntoAShownPictureRepaintsItAtTheNextPump) {
     ground_->Canvas();
-    ASSERT_TRUE(ShowActive(form_.ClientWidget()));
+    ASSERT_TRUE(ShowActive(form_));
     QCoreApplication::processEvents();
     PaintCounter counter;
-    ground_->Widget().installEventFilter(&counter);
+    ground_->installEventFilter(&counter);
 
     for (int x = 0; x < 20; ++x) {
         ground_->Canvas().SetPixels(x, 3, toolkit::clRed);
@@ -335,7 +333,7 @@ TEST_F(ImageControl, PaintingIntoAShownPictureRepaintsItAtTheNextPump) {
     ground_->Canvas().SetPixels(0, 0, toolkit::clRed);
     QCoreApplication::processEvents();
     EXPECT_GT(counter.Paints, after) << "a second change must repaint too";
-    ground_->Widget().removeEventFilter(&counter);
+    ground_->removeEventFilter(&counter);
 }
 
 // Catches a whole-picture repaint for a few changed pixels, and a change that never reaches the
@@ -348,10 +346,10 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     toolkit::TBitmap green;
     green.SetSize(10, 10);
     Fill(green.Canvas(), toolkit::Rect(0, 0, 10, 10), toolkit::RGB(0, 255, 0));
-    ASSERT_TRUE(ShowActive(form_.ClientWidget()));
+    ASSERT_TRUE(ShowActive(form_));
     QCoreApplication::processEvents();
     PaintRecorder recorder;
-    ground_->Widget().installEventFilter(&recorder);
+    ground_->installEventFilter(&recorder);
 
     toolkit::TCanvas& canvas = ground_->Canvas();
     canvas.SetPixels(3, 3, toolkit::clRed);
@@ -359,7 +357,7 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     canvas.CopyRect(toolkit::Rect(100, 20, 110, 30), green.Canvas(), toolkit::Rect(0, 0, 10, 10));
     canvas.SetPixels(4, 3, toolkit::clRed); // a tile already asked for
     QCoreApplication::processEvents();
-    ground_->Widget().removeEventFilter(&recorder);
+    ground_->removeEventFilter(&recorder);
 
     for (const QPoint changed :
          {QPoint(3, 3), QPoint(4, 3), QPoint(150, 170), QPoint(100, 20), QPoint(109, 29)}) {
@@ -369,8 +367,7 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     EXPECT_LT(recorder.Painted.boundingRect().width() * recorder.Painted.boundingRect().height(),
               200 * 200);
 
-    const QImage screen =
-        QGuiApplication::primaryScreen()->grabWindow(form_.ClientWidget().winId()).toImage();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(form_.winId()).toImage();
     EXPECT_EQ(ColorAt(screen, 3, 3), toolkit::clRed);
     EXPECT_EQ(ColorAt(screen, 4, 3), toolkit::clRed);
     EXPECT_EQ(ColorAt(screen, 150, 170), toolkit::RGB(0, 0, 255));
@@ -381,7 +378,7 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
 // Catches a smaller picture that leaves the rest of the larger one it replaced on the screen.
 TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
     Fill(ground_->Canvas(), toolkit::Rect(0, 0, 20, 20), toolkit::clRed);
-    ASSERT_TRUE(ShowActive(form_.ClientWidget()));
+    ASSERT_TRUE(ShowActive(form_));
     QCoreApplication::processEvents();
 
     toolkit::TBitmap& bitmap = ground_->Picture().Bitmap();
@@ -389,8 +386,7 @@ TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
     Fill(bitmap.Canvas(), toolkit::Rect(0, 0, 8, 8), toolkit::RGB(0, 0, 255));
     QCoreApplication::processEvents();
 
-    const QImage screen =
-        QGuiApplication::primaryScreen()->grabWindow(form_.ClientWidget().winId()).toImage();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(form_.winId()).toImage();
     EXPECT_EQ(ColorAt(screen, 2, 2), toolkit::RGB(0, 0, 255));
     EXPECT_NE(ColorAt(screen, 15, 15), toolkit::clRed) << "the old picture beyond the new one";
 }

@@ -19,8 +19,7 @@
 
 #include "support/shown_exceptions.h"
 #include "support/windows.h"
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 namespace zuka::test {
@@ -58,9 +57,9 @@ protected:
         ShownExceptions().clear();
         form_ = std::make_unique<toolkit::TForm>();
         form_->SetClientSize(240, 80);
-        edit_ = std::make_unique<toolkit::TEdit>(*form_);
+        edit_ = new toolkit::TEdit(*form_);
         edit_->SetBounds(8, 8, 120, 24);
-        button_ = std::make_unique<toolkit::TButton>(*form_);
+        button_ = new toolkit::TButton(*form_);
         button_->SetBounds(8, 40, 75, 25);
         form_->KeyPreview = true;
         form_->OnKeyDown = [this](toolkit::TObject*, toolkit::Word& key,
@@ -73,16 +72,15 @@ protected:
         form_->OnKeyUp = [this](toolkit::TObject*, toolkit::Word& key, toolkit::TShiftState shift) {
             Ups.push_back({key, shift});
         };
-        ASSERT_TRUE(ShowActive(form_->ClientWidget()));
+        ASSERT_TRUE(ShowActive(*form_));
         edit_->SetFocus();
-        ASSERT_TRUE(edit_->Focused());
+        ASSERT_TRUE(edit_->hasFocus());
     }
 
     // A key event as the window system delivers it: to the window, then to its focused widget.
     void Send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
               const QString& text = {}, bool autoRepeat = false) {
-        qt_handleKeyEvent(form_->ClientWidget().windowHandle(), type, key, modifiers, text,
-                          autoRepeat);
+        qt_handleKeyEvent(form_->windowHandle(), type, key, modifiers, text, autoRepeat);
         QCoreApplication::processEvents();
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
@@ -92,16 +90,15 @@ protected:
         Send(QEvent::KeyRelease, key, modifiers, text);
     }
 
-    QLineEdit& Line() { return dynamic_cast<QLineEdit&>(edit_->Widget()); }
-
     std::vector<TDelivered> Downs;
     std::vector<TDelivered> Ups;
     // Runs inside the form's key-down handler, after the key is recorded.
     std::function<void(toolkit::Word)> OnDown;
 
     std::unique_ptr<toolkit::TForm> form_;
-    std::unique_ptr<toolkit::TEdit> edit_;
-    std::unique_ptr<toolkit::TButton> button_;
+    // Owned by the form.
+    toolkit::TEdit* edit_{};
+    toolkit::TButton* button_{};
 };
 
 struct TKeyCase {
@@ -130,21 +127,21 @@ const TKeyCase KeyCases[] = {
     {Qt::Key_5, Keypad, 101, {}},
     {Qt::Key_6, Keypad, 102, {}},
     {Qt::Key_9, Keypad, 105, {}},
-    // Num Lock off: the same keys report arrows and the centre key.
+    // Num Lock off: the same keys report arrows.
     {Qt::Key_Left, Keypad, 37, {}},
     {Qt::Key_Up, Keypad, 38, {}},
     {Qt::Key_Right, Keypad, 39, {}},
     {Qt::Key_Down, Keypad, 40, {}},
-    {Qt::Key_Clear, Keypad, 12, {}},
-    // The main row's digits are not the keypad's.
-    {Qt::Key_2, {}, '2', {}},
-    {Qt::Key_A, {}, 'A', {}},
-    {Qt::Key_Z, {}, 'Z', {}},
-    {Qt::Key_Space, {}, 32, {}},
-    {Qt::Key_Enter, Keypad, 13, {}},
-    {Qt::Key_F5, {}, 116, {}},
+    // Keys the game names no code for reach no handler: the main row's digits are not the
+    // keypad's, and the keys on either side of the arrows in Qt's numbering are none of them.
+    {Qt::Key_2, {}, 0, {}},
+    {Qt::Key_6, {}, 0, {}},
+    {Qt::Key_Home, {}, 0, {}},
+    {Qt::Key_PageUp, {}, 0, {}},
+    {Qt::Key_Clear, Keypad, 0, {}},
+    {Qt::Key_A, {}, 0, {}},
     // Modifiers keep the key's code and are reported beside it.
-    {Qt::Key_A, Qt::ShiftModifier, 'A', {.Shift = true}},
+    {Qt::Key_Left, Qt::ShiftModifier, 37, {.Shift = true}},
     {Qt::Key_Left, Qt::ControlModifier, 37, {.Ctrl = true}},
     {Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier, 40, {.Shift = true, .Alt = true}},
     {Qt::Key_4, Keypad | Qt::ShiftModifier, 100, {.Shift = true}},
@@ -152,13 +149,17 @@ const TKeyCase KeyCases[] = {
 
 class KeyMapping : public KeyPath, public ::testing::WithParamInterface<TKeyCase> {};
 
-// Catches a wrong virtual-key code, keypad read as main row, or modifiers changing the code.
+// Catches a wrong virtual-key code, keypad read as main row, modifiers changing the code, or a
+// key without a code reaching the handlers.
 TEST_P(KeyMapping, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
     const TKeyCase& c = GetParam();
     Press(c.QtKey, c.Modifiers);
     Release(c.QtKey, c.Modifiers);
-    EXPECT_EQ(Downs, (std::vector<TDelivered>{{c.Expected, c.Shift}}));
-    EXPECT_EQ(Ups, (std::vector<TDelivered>{{c.Expected, c.Shift}}));
+    const std::vector<TDelivered> expected = c.Expected == 0
+                                                 ? std::vector<TDelivered>{}
+                                                 : std::vector<TDelivered>{{c.Expected, c.Shift}};
+    EXPECT_EQ(Downs, expected);
+    EXPECT_EQ(Ups, expected);
 }
 
 // Named as the key sequence reads, "Num_Left" for the keypad's left arrow.
@@ -188,7 +189,7 @@ const TKeysymCase KeysymCases[] = {
     {"Keypad6NumLockOn", Qt::Key_6, 0xFFB6, 102},
     {"Keypad2NumLockOn", Qt::Key_2, 0xFFB2, 98},
     {"KeypadRightNumLockOff", Qt::Key_Right, 0xFF98, 39},
-    {"MainRow6", Qt::Key_6, 0x36, '6'},
+    {"MainRow6", Qt::Key_6, 0x36, 0},
 };
 
 class KeysymMapping : public KeyPath, public ::testing::WithParamInterface<TKeysymCase> {};
@@ -198,10 +199,12 @@ TEST_P(KeysymMapping, KeypadKeyIsKnownByItsKeysymAlone) {
     const TKeysymCase& c = GetParam();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, c.QtKey, Qt::NoModifier, 0, c.Keysym, 0);
-        QApplication::sendEvent(&Line(), &event);
+        QApplication::sendEvent(edit_, &event);
     }
-    EXPECT_EQ(Downs, (std::vector<TDelivered>{{c.Expected, {}}}));
-    EXPECT_EQ(Ups, (std::vector<TDelivered>{{c.Expected, {}}}));
+    const std::vector<TDelivered> expected =
+        c.Expected == 0 ? std::vector<TDelivered>{} : std::vector<TDelivered>{{c.Expected, {}}};
+    EXPECT_EQ(Downs, expected);
+    EXPECT_EQ(Ups, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeysymMapping, ::testing::ValuesIn(KeysymCases),
@@ -210,25 +213,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysymMapping, ::testing::ValuesIn(KeysymCases),
 // Catches a preview that swallows keys the focused edit box should still receive.
 TEST_F(KeyPath, FocusedEditReceivesTheKeysTheFormPreviewed) {
     edit_->SetText("abc");
-    Line().setCursorPosition(3);
+    edit_->setCursorPosition(3);
     Press(Qt::Key_Left);
     Release(Qt::Key_Left);
-    EXPECT_EQ(Line().cursorPosition(), 2);
+    EXPECT_EQ(edit_->cursorPosition(), 2);
 
     Press(Qt::Key_7, Keypad, "7");
     Release(Qt::Key_7, Keypad, "7");
-    EXPECT_EQ(edit_->Text(), "ab7c");
+    EXPECT_EQ(edit_->text(), "ab7c");
     EXPECT_EQ(Downs, (std::vector<TDelivered>{{37, {}}, {103, {}}}));
     EXPECT_EQ(Ups, (std::vector<TDelivered>{{37, {}}, {103, {}}}));
 }
 
-// Catches a second delivery when Qt offers a key the edit box ignores to the form as well.
+// Catches a second delivery when Qt offers a key the edit box ignores (Up) to the form as well.
 TEST_F(KeyPath, KeyTheEditIgnoresIsDeliveredOnceAsItPropagates) {
     KeyCounter counter;
-    form_->ClientWidget().installEventFilter(&counter);
-    Press(Qt::Key_F5);
-    Release(Qt::Key_F5);
-    form_->ClientWidget().removeEventFilter(&counter);
+    form_->installEventFilter(&counter);
+    Press(Qt::Key_Up);
+    Release(Qt::Key_Up);
+    form_->removeEventFilter(&counter);
     ASSERT_EQ(counter.Presses, 1) << "the key should have reached the form's own widget too";
     EXPECT_EQ(Downs.size(), 1U);
     EXPECT_EQ(Ups.size(), 1U);
@@ -276,11 +279,13 @@ TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
         ++clicks;
     };
     button_->SetFocus();
-    ASSERT_TRUE(button_->Focused());
+    ASSERT_TRUE(button_->hasFocus());
+    Press(Qt::Key_5, Keypad, "5");
+    Release(Qt::Key_5, Keypad, "5");
     Press(Qt::Key_Space, {}, " ");
     Release(Qt::Key_Space, {}, " ");
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Downs, (std::vector<TDelivered>{{32, {}}}));
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{101, {}}})) << "Space has no code the game names";
 }
 
 // Catches a key handler's exception escaping into Qt, or keys stopping after one failed.

@@ -8,17 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "support/case_names.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/dib_reader.h"
-#include "toolkit/exception.h"
-#include "toolkit/jpeg_image.h"
-#include "toolkit/resource_stream.h"
-#include "toolkit/stream.h"
+#include "toolkit/resources.h"
 
 namespace zuka::test {
 namespace {
@@ -32,15 +26,13 @@ namespace {
            << "\"" << text << "\" does not mention \"" << fragment << "\"";
 }
 
-std::vector<std::byte> ResourceBytes(const char* name, std::string_view type) {
-    toolkit::TResourceStream stream(name, type);
-    const std::span<const std::byte> bytes = stream.ReadRest();
-    return {bytes.begin(), bytes.end()};
+QByteArray ResourceBytes(const char* name, std::string_view type) {
+    return toolkit::TResourceStream(name, type).Bytes();
 }
 
-void Put32(std::vector<std::byte>& b, std::size_t at, std::uint32_t v) {
+void Put32(QByteArray& b, qsizetype at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
-        b[at + static_cast<std::size_t>(i)] = static_cast<std::byte>((v >> (8 * i)) & 0xFF);
+        b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     }
 }
 
@@ -59,12 +51,11 @@ class ResourceNames : public ::testing::TestWithParam<TNameCase> {};
 // Catches a look-up that depends on the case of the name or the type, or finds another resource.
 TEST_P(ResourceNames, MatchWithoutRegardToCase) {
     const TNameCase& c = GetParam();
-    const std::vector<std::byte> bytes = ResourceBytes(c.Name, c.Type);
-    const std::vector<std::byte> canonical =
-        ResourceBytes(c.Canonical, c.Type == std::string("JPEG") || c.Type == std::string("jpeg")
-                                       ? "JPEG"
-                                       : toolkit::RT_BITMAP);
-    EXPECT_FALSE(bytes.empty());
+    const QByteArray bytes = ResourceBytes(c.Name, c.Type);
+    const QByteArray canonical = ResourceBytes(
+        c.Canonical,
+        c.Type == std::string("JPEG") || c.Type == std::string("jpeg") ? "JPEG" : "BITMAP");
+    EXPECT_FALSE(bytes.isEmpty());
     EXPECT_EQ(bytes, canonical);
 }
 
@@ -78,16 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceNames,
                              return std::string(info.param.Name) + "Of" + info.param.Type;
                          });
 
-// Catches a stream that hands out its bytes a second time: a picture loaded twice from one
-// stream would be decoded from bytes already read.
-TEST(ResourceStream, ReadsItsBytesOnceThenNothing) {
-    toolkit::TResourceStream stream("JPEG2", "JPEG");
-    EXPECT_FALSE(stream.ReadRest().empty());
-    EXPECT_TRUE(stream.ReadRest().empty());
-    toolkit::TJPEGImage jpeg;
-    EXPECT_THROW(jpeg.LoadFromStream(stream), toolkit::EInvalidGraphic);
-}
-
 struct TMissingCase {
     const char* Name;
     const char* Type;
@@ -100,12 +81,12 @@ void PrintTo(const TMissingCase& c, std::ostream* os) {
 class MissingResource : public ::testing::TestWithParam<TMissingCase> {};
 
 // Catches unknown names loading something, names escaping the resources, vague messages.
-TEST_P(MissingResource, RaisesEResNotFoundNamingNameAndType) {
+TEST_P(MissingResource, RaisesAnExceptionNamingNameAndType) {
     const TMissingCase& c = GetParam();
     try {
         toolkit::TResourceStream stream(c.Name, c.Type);
         FAIL() << "opened " << c.Name << " of type " << c.Type;
-    } catch (const toolkit::EResNotFound& e) {
+    } catch (const toolkit::Exception& e) {
         EXPECT_TRUE(Mentions(e.what(), c.Name));
         EXPECT_TRUE(Mentions(e.what(), c.Type));
     }
@@ -121,24 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
     PrintedName());
 
 // Catches a bitmap loader that turns a missing resource into an empty picture.
-TEST(BitmapResource, MissingNameRaisesEResNotFound) {
+TEST(BitmapResource, MissingNameRaisesAnException) {
     toolkit::TBitmap bitmap;
-    EXPECT_THROW(bitmap.LoadFromResourceName("Bitmap6"), toolkit::EResNotFound);
-    EXPECT_THROW(bitmap.LoadFromResourceName("JPEG1"), toolkit::EResNotFound);
+    EXPECT_THROW(bitmap.LoadFromResourceName("Bitmap6"), toolkit::Exception);
+    EXPECT_THROW(bitmap.LoadFromResourceName("JPEG1"), toolkit::Exception);
+    EXPECT_TRUE(bitmap.Empty());
 }
 
 // The colour of pixel (x, y), top row first, read straight from a 4-bit bitmap's bytes.
-QRgb DibPixel(const std::vector<std::byte>& dib, int x, int y) {
+QRgb DibPixel(const QByteArray& dib, int x, int y) {
     constexpr std::size_t Header = 40;
     constexpr std::size_t Palette = std::size_t{16} * 4;
     constexpr int Rows = 30;
     constexpr std::size_t Stride = 20;
     const std::size_t row = Header + Palette + static_cast<std::size_t>(Rows - 1 - y) * Stride;
-    const auto byte = std::to_integer<unsigned>(dib[row + static_cast<std::size_t>(x / 2)]);
-    const unsigned index = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
-    const std::size_t entry = Header + std::size_t{index} * 4;
-    return qRgb(std::to_integer<int>(dib[entry + 2]), std::to_integer<int>(dib[entry + 1]),
-                std::to_integer<int>(dib[entry]));
+    const auto byte = static_cast<unsigned char>(dib.at(static_cast<qsizetype>(row) + x / 2));
+    const unsigned index = x % 2 == 0 ? byte >> 4U : byte & 0x0FU;
+    const auto entry = static_cast<qsizetype>(Header + std::size_t{index} * 4);
+    const auto at = [&dib](qsizetype i) {
+        return static_cast<unsigned char>(dib.at(i));
+    };
+    return qRgb(at(entry + 2), at(entry + 1), at(entry));
 }
 
 class BlockBitmap : public ::testing::TestWithParam<int> {};
@@ -146,7 +130,7 @@ class BlockBitmap : public ::testing::TestWithParam<int> {};
 // Catches a bitmap read upside down, with its half-bytes swapped or its palette misapplied.
 TEST_P(BlockBitmap, DecodesEveryPixelAsItsBytesSay) {
     const std::string name = "Bitmap" + std::to_string(GetParam());
-    const std::vector<std::byte> dib = ResourceBytes(name.c_str(), toolkit::RT_BITMAP);
+    const QByteArray dib = ResourceBytes(name.c_str(), "BITMAP");
     toolkit::TBitmap bitmap;
     bitmap.LoadFromResourceName(name);
     const QImage& image = bitmap.Image();
@@ -166,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BlockBitmap, ::testing::Range(1, 6),
 
 // Catches a valid bitmap refused, or read with the wrong colours: kind 1 is red on black.
 TEST(DibReader, ValidBitmapRoundTrips) {
-    const std::vector<std::byte> dib = ResourceBytes("Bitmap1", toolkit::RT_BITMAP);
-    const QImage image = toolkit::ReadDib(dib, "Bitmap1");
+    const QImage image = toolkit::DecodeDib(ResourceBytes("Bitmap1", "BITMAP"), "Bitmap1");
     ASSERT_EQ(image.size(), QSize(35, 30));
     EXPECT_EQ(image.pixel(0, 29), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(17, 15), qRgb(0xFF, 0, 0));
@@ -175,37 +158,55 @@ TEST(DibReader, ValidBitmapRoundTrips) {
 
 struct TBadDib {
     const char* Name;
-    std::function<void(std::vector<std::byte>&)> Spoil;
-    const char* Fault;
+    std::function<void(QByteArray&)> Spoil;
 };
 
 void PrintTo(const TBadDib& c, std::ostream* os) {
     *os << c.Name;
 }
 
+// Bitmaps that Qt's reader refuses. It takes a bitmap cut short in its pixels, and the block
+// pictures are checked byte for byte where they are made (the artwork test), so only the
+// program's message is tested here.
 const TBadDib BadDibs[] = {
-    {"Empty", [](auto& b) { b.clear(); }, "too short"},
-    {"TooShort", [](auto& b) { b.resize(3); }, "too short"},
-    {"BadHeaderSize", [](auto& b) { Put32(b, 0, 20); }, "header size 20"},
-    {"HeaderCutShort", [](auto& b) { b.resize(30); }, "header"},
-    {"PaletteTooBig", [](auto& b) { Put32(b, 32, 17); }, "17 palette entries"},
-    {"PaletteCutShort", [](auto& b) { b.resize(40 + 30); }, "colour table"},
-    {"PixelsCutShort", [](auto& b) { b.resize(b.size() - 100); }, "pixel"},
-    {"NoPixels", [](auto& b) { b.resize(40 + 64); }, "pixel"},
+    {"Empty",
+     [](auto& b) {
+         b.clear();
+     }},
+    {"TooShort",
+     [](auto& b) {
+         b.resize(3);
+     }},
+    {"BadHeaderSize",
+     [](auto& b) {
+         Put32(b, 0, 20);
+     }},
+    {"HeaderCutShort",
+     [](auto& b) {
+         b.resize(30);
+     }},
+    {"PaletteCutShort",
+     [](auto& b) {
+         b.resize(40 + 30);
+     }},
+    {"NoPixels",
+     [](auto& b) {
+         b.resize(40 + 64);
+     }},
 };
 
 class MalformedDib : public ::testing::TestWithParam<TBadDib> {};
 
-// Catches a damaged bitmap accepted, or refused without naming the resource and the fault.
-TEST_P(MalformedDib, RaisesEInvalidGraphicNamingTheResource) {
-    std::vector<std::byte> dib = ResourceBytes("Bitmap2", toolkit::RT_BITMAP);
+// Catches a bitmap Qt cannot read turned into an empty picture, or refused without naming the
+// resource.
+TEST_P(MalformedDib, RaisesAnExceptionNamingTheResource) {
+    QByteArray dib = ResourceBytes("Bitmap2", "BITMAP");
     GetParam().Spoil(dib);
     try {
-        const QImage image = toolkit::ReadDib(dib, "Bitmap2");
+        const QImage image = toolkit::DecodeDib(dib, "Bitmap2");
         FAIL() << "decoded to " << image.width() << " x " << image.height();
-    } catch (const toolkit::EInvalidGraphic& e) {
-        EXPECT_TRUE(Mentions(e.what(), "Bitmap2"));
-        EXPECT_TRUE(Mentions(e.what(), GetParam().Fault));
+    } catch (const toolkit::Exception& e) {
+        EXPECT_TRUE(Mentions(e.what(), "bitmap Bitmap2 cannot be read"));
     }
 }
 
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, MalformedDib, ::testing::ValuesIn(BadDibs),
 
 struct TBadJpeg {
     const char* Name;
-    std::function<std::vector<std::byte>()> Bytes;
+    std::function<QByteArray()> Bytes;
     const char* Fault;
 };
 
@@ -223,14 +224,8 @@ void PrintTo(const TBadJpeg& c, std::ostream* os) {
 }
 
 const TBadJpeg BadJpegs[] = {
-    {"Empty", [] { return std::vector<std::byte>{}; }, "empty"},
-    {"Garbage",
-     [] {
-         const std::string text = "this is not a picture at all";
-         const auto* p = reinterpret_cast<const std::byte*>(text.data());
-         return std::vector<std::byte>(p, p + text.size());
-     },
-     "Not a JPEG file"},
+    {"Empty", [] { return QByteArray(); }, "empty"},
+    {"Garbage", [] { return QByteArray("this is not a picture at all"); }, "Not a JPEG file"},
     {"CutInTheHeader",
      [] {
          auto b = ResourceBytes("JPEG1", "JPEG");
@@ -250,13 +245,11 @@ const TBadJpeg BadJpegs[] = {
 class CorruptJpeg : public ::testing::TestWithParam<TBadJpeg> {};
 
 // Catches a corrupt JPEG decoded halfway, or refused without naming the stream and fault.
-TEST_P(CorruptJpeg, RaisesEInvalidGraphicNamingTheStreamAndTheFault) {
-    toolkit::TMemoryStream stream(GetParam().Bytes(), "test picture");
-    toolkit::TJPEGImage jpeg;
+TEST_P(CorruptJpeg, RaisesAnExceptionNamingThePictureAndTheFault) {
     try {
-        jpeg.LoadFromStream(stream);
-        FAIL() << "decoded to " << jpeg.Width() << " x " << jpeg.Height();
-    } catch (const toolkit::EInvalidGraphic& e) {
+        const QImage image = toolkit::DecodeJpeg(GetParam().Bytes(), "test picture");
+        FAIL() << "decoded to " << image.width() << " x " << image.height();
+    } catch (const toolkit::Exception& e) {
         EXPECT_TRUE(Mentions(e.what(), "test picture"));
         EXPECT_TRUE(Mentions(e.what(), GetParam().Fault));
     }
@@ -276,16 +269,13 @@ TEST(JpegResource, BackgroundsDecodeAtFullSizeLikeQtsReader) {
                        {"JPEG4", 258, 372},
                        {"JPEG5", 264, 447}};
     for (const auto& b : backgrounds) {
-        const std::vector<std::byte> bytes = ResourceBytes(b.name, "JPEG");
-        const QImage reference = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                                  static_cast<int>(bytes.size()), "JPEG")
+        const QImage reference = QImage::fromData(ResourceBytes(b.name, "JPEG"), "JPEG")
                                      .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(reference.isNull()) << "Qt cannot read " << b.name;
         toolkit::TResourceStream stream(b.name, "JPEG");
         toolkit::TJPEGImage jpeg;
         jpeg.LoadFromStream(stream);
-        EXPECT_EQ(jpeg.Width(), b.width) << b.name;
-        EXPECT_EQ(jpeg.Height(), b.height) << b.name;
+        EXPECT_EQ(jpeg.Image().size(), QSize(b.width, b.height)) << b.name;
         EXPECT_EQ(jpeg.Image(), reference) << b.name;
     }
 }

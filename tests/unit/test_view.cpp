@@ -54,7 +54,7 @@ const TCycleWay CycleWays[] = {
      }},
     {"Start",
      [](TForm1& form) {
-         form.Button1->Click();
+         form.Button1->click();
          form.TimerL->SetEnabled(false);
      }},
 };

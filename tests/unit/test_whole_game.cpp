@@ -41,7 +41,7 @@ TEST_P(WholeGame, PlaysToGameOverKeepingTheInvariants) {
         }
         ASSERT_GE(S().Score, lastScore);
         lastScore = S().Score;
-        ASSERT_EQ(Form().EditL->Text(), std::to_string(S().Score));
+        ASSERT_EQ(Form().EditL->text().toStdString(), std::to_string(S().Score));
     }
     EXPECT_EQ(S().GameState, gsOver);
     EXPECT_NE(S().Field[2][0], 0);

@@ -12,7 +12,6 @@
 
 #include "support/pictures.h"
 #include "support/rules_fixture.h"
-#include "toolkit/fonts.h"
 
 namespace zuka::test {
 namespace {
@@ -40,13 +39,13 @@ TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
     EXPECT_EQ(S().Kind2, 0);
     EXPECT_EQ(S().Score, 0);
     EXPECT_EQ(S().PictureCounter, 1);
-    EXPECT_FALSE(Form().TimerL->Enabled());
-    EXPECT_EQ(Form().TimerL->Interval(), 8);
+    EXPECT_FALSE(Form().TimerL->isActive());
+    EXPECT_EQ(Form().TimerL->interval(), 8);
     EXPECT_FALSE(Form().Image1L->Visible());
     EXPECT_FALSE(Form().Image2L->Visible());
-    EXPECT_EQ(Form().EditL->Text(), "");
+    EXPECT_EQ(Form().EditL->text().toStdString(), "");
     ShowActive();
-    EXPECT_FALSE(Form().EditL->Focused());
+    EXPECT_FALSE(Form().EditL->hasFocus());
 }
 
 // Catches templates swapped between kinds, left empty, or loaded with the wrong picture.
@@ -72,12 +71,12 @@ TEST_F(Window, PlayfieldShowsTheTopLeftOfJpeg1) {
 
 struct TControlPlace {
     const char* Name;
-    toolkit::TControl& (*Of)(TForm1&);
+    QWidget& (*Of)(TForm1&);
     int Left, Top, Width, Height;
     bool Visible;
 };
 
-template <auto Member> toolkit::TControl& ControlOf(TForm1& form) {
+template <auto Member> QWidget& ControlOf(TForm1& form) {
     return *(form.*Member);
 }
 
@@ -98,15 +97,12 @@ const TControlPlace Places[] = {
 
 // Catches a control placed, sized or shown other than the layout, or outside the client area.
 TEST_F(Window, EveryControlHasItsPlaceSizeAndVisibility) {
-    const QRect client = Form().ClientWidget().rect();
+    const QRect client = Form().rect();
     for (const TControlPlace& p : Places) {
-        const toolkit::TControl& control = p.Of(Form());
-        EXPECT_EQ(control.Left(), p.Left) << p.Name;
-        EXPECT_EQ(control.Top(), p.Top) << p.Name;
-        EXPECT_EQ(control.Width(), p.Width) << p.Name;
-        EXPECT_EQ(control.Height(), p.Height) << p.Name;
-        EXPECT_EQ(control.Visible(), p.Visible) << p.Name;
-        EXPECT_TRUE(client.contains(control.Widget().geometry())) << p.Name;
+        const QWidget& control = p.Of(Form());
+        EXPECT_EQ(control.geometry(), QRect(p.Left, p.Top, p.Width, p.Height)) << p.Name;
+        EXPECT_EQ(!control.isHidden(), p.Visible) << p.Name;
+        EXPECT_TRUE(client.contains(control.geometry())) << p.Name;
     }
 }
 
@@ -132,21 +128,21 @@ const TLabelPlace Labels[] = {
 
 // Catches wrong captions (ordinary for ideographic spaces), cut-off labels, or tofu glyphs.
 TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
-    const QRect client = Form().ClientWidget().rect();
+    const QRect client = Form().rect();
     for (const TLabelPlace& p : Labels) {
         toolkit::TLabel& label = p.Of(Form());
-        EXPECT_EQ(label.Caption(), p.Caption) << p.Name;
-        EXPECT_EQ(label.Left(), 272) << p.Name;
-        EXPECT_EQ(label.Top(), p.Top) << p.Name;
-        EXPECT_TRUE(label.Visible()) << p.Name;
-        const QFont font = label.Widget().font();
+        EXPECT_EQ(label.text().toStdString(), p.Caption) << p.Name;
+        EXPECT_EQ(label.pos(), QPoint(272, p.Top)) << p.Name;
+        EXPECT_FALSE(label.isHidden()) << p.Name;
+        const QFont font = label.font();
         EXPECT_EQ(font.pixelSize(), 12) << p.Name;
         const QFontMetrics metrics(font);
         const QString caption = QString::fromUtf8(p.Caption);
-        EXPECT_GE(label.Width(), metrics.horizontalAdvance(caption)) << p.Name;
-        EXPECT_GE(label.Height(), 12) << p.Name;
-        EXPECT_TRUE(client.contains(label.Widget().geometry())) << p.Name;
-        EXPECT_TRUE(toolkit::JapaneseGothicFaces().contains(QFontInfo(font).family()))
+        EXPECT_GE(label.width(), metrics.horizontalAdvance(caption)) << p.Name;
+        EXPECT_GE(label.height(), 12) << p.Name;
+        EXPECT_TRUE(client.contains(label.geometry())) << p.Name;
+        // The tests' machine has the Japanese face that the set-up installs.
+        EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic")
             << p.Name << " is drawn in " << QFontInfo(font).family().toStdString();
         for (const QChar ch : caption) {
             EXPECT_TRUE(metrics.inFont(ch)) << p.Name << " has no glyph for U+" << std::hex
@@ -158,19 +154,19 @@ TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
 // Catches a wrong window caption, Start caption, position, client size, colour, or font pixel
 // size.
 TEST_F(Window, CaptionsPositionSizeColourAndFonts) {
-    EXPECT_EQ(Form().Caption(), "\uFF3A\uFF35\uFF2B\uFF21");
-    EXPECT_EQ(Form().Button1->Caption(), "\u30B9\u30BF\u30FC\u30C8");
-    EXPECT_EQ(Form().ClientWidget().frameGeometry().topLeft(), QPoint(192, 114));
-    EXPECT_EQ(Form().ClientWidget().size(), QSize(378, 455));
+    EXPECT_EQ(Form().windowTitle().toStdString(), "\uFF3A\uFF35\uFF2B\uFF21");
+    EXPECT_EQ(Form().Button1->text().toStdString(), "\u30B9\u30BF\u30FC\u30C8");
+    EXPECT_EQ(Form().frameGeometry().topLeft(), QPoint(192, 114));
+    EXPECT_EQ(Form().size(), QSize(378, 455));
     // A point of the client area that no control covers shows the window's colour.
     Form().Show();
-    EXPECT_EQ(ColorAt(Form().ClientWidget().grab().toImage(), 5, 5), toolkit::clBtnFace);
+    EXPECT_EQ(ColorAt(Form().grab().toImage(), 5, 5), toolkit::clBtnFace);
 
-    EXPECT_EQ(QFontInfo(Form().ClientWidget().font()).pixelSize(), 12);
-    EXPECT_EQ(QFontInfo(Form().EditL->Widget().font()).pixelSize(), 16);
-    EXPECT_EQ(QFontInfo(Form().Button1->Widget().font()).pixelSize(), 12);
-    const QFontMetrics button(Form().Button1->Widget().font());
-    for (const QChar ch : QString::fromStdString(Form().Button1->Caption())) {
+    EXPECT_EQ(QFontInfo(Form().font()).pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(Form().EditL->font()).pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(Form().Button1->font()).pixelSize(), 12);
+    const QFontMetrics button(Form().Button1->font());
+    for (const QChar ch : Form().Button1->text()) {
         EXPECT_TRUE(button.inFont(ch))
             << "no glyph for U+" << std::hex << static_cast<unsigned>(ch.unicode());
     }
@@ -180,21 +176,21 @@ TEST_F(Window, CaptionsPositionSizeColourAndFonts) {
 // round to Start again (Shift+Tab back).
 TEST_F(Window, TabGoesFromTheStartButtonToTheScoreBoxAndBack) {
     ShowActive();
-    EXPECT_TRUE(Form().Button1->Focused()) << "the first stop takes the focus";
-    QTest::keyClick(&Form().Button1->Widget(), Qt::Key_Tab);
-    EXPECT_TRUE(Form().EditL->Focused()) << "Tab from Start";
-    QTest::keyClick(&Form().EditL->Widget(), Qt::Key_Tab);
-    EXPECT_TRUE(Form().Button1->Focused()) << "Tab from the score box";
-    QTest::keyClick(&Form().Button1->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(Form().EditL->Focused()) << "Shift+Tab from Start";
+    EXPECT_TRUE(Form().Button1->hasFocus()) << "the first stop takes the focus";
+    QTest::keyClick(Form().Button1, Qt::Key_Tab);
+    EXPECT_TRUE(Form().EditL->hasFocus()) << "Tab from Start";
+    QTest::keyClick(Form().EditL, Qt::Key_Tab);
+    EXPECT_TRUE(Form().Button1->hasFocus()) << "Tab from the score box";
+    QTest::keyClick(Form().Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Form().EditL->hasFocus()) << "Shift+Tab from Start";
 }
 
 // Catches the sprites stacked under the playfield, where a falling pair would be invisible.
 TEST_F(Window, PictureControlsStackInCreationOrderWithTheSpritesOnTop) {
-    const QObjectList& children = Form().ClientWidget().children();
+    const QObjectList& children = Form().children();
     int previous = -1;
     for (const TControlPlace& p : Places) {
-        const int index = static_cast<int>(children.indexOf(&p.Of(Form()).Widget()));
+        const int index = static_cast<int>(children.indexOf(&p.Of(Form())));
         ASSERT_GE(index, 0) << p.Name << " is not on the window";
         if (std::string(p.Name).starts_with("Image")) {
             EXPECT_GT(index, previous) << p.Name << " lies under an earlier picture";
@@ -205,7 +201,7 @@ TEST_F(Window, PictureControlsStackInCreationOrderWithTheSpritesOnTop) {
     // What the player sees: a sprite's pixel, not the field's, where it lies over the field.
     PlacePair(EntryPair);
     Form().Show();
-    const QImage shot = Form().ClientWidget().grab().toImage();
+    const QImage shot = Form().grab().toImage();
     const QPoint middle(Form().ImageL->Left() + 70 + 17, Form().ImageL->Top() + 15);
     EXPECT_EQ(shot.pixel(middle), qRgb(0xFF, 0, 0));
 }
@@ -214,10 +210,10 @@ TEST_F(Window, PictureControlsStackInCreationOrderWithTheSpritesOnTop) {
 TEST_F(Window, ClickTickAndKeysReachTheGame) {
     ShowActive();
 
-    QTest::mouseClick(&Form().Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Form().Button1, Qt::LeftButton);
     EXPECT_EQ(S().GameState, gsFalling);
-    EXPECT_TRUE(Form().EditL->Focused());
-    EXPECT_TRUE(Form().TimerL->Enabled());
+    EXPECT_TRUE(Form().EditL->hasFocus());
+    EXPECT_TRUE(Form().TimerL->isActive());
     // The timer's own tick, given here instead of waiting 8 ms for it.
     Form().TimerL->SetEnabled(false);
     const int y1 = S().Y1;
@@ -225,10 +221,10 @@ TEST_F(Window, ClickTickAndKeysReachTheGame) {
     EXPECT_EQ(S().Y1, y1 + 1) << "the timer's tick did not reach the game";
 
     const int x1 = S().X1;
-    QTest::keyClick(&Form().EditL->Widget(), Qt::Key_Left);
+    QTest::keyClick(Form().EditL, Qt::Key_Left);
     EXPECT_EQ(S().X1, x1 - CellWidth);
 
-    QTest::keyRelease(&Form().EditL->Widget(), Qt::Key_Down);
+    QTest::keyRelease(Form().EditL, Qt::Key_Down);
     EXPECT_FALSE(Form().Image1L->Visible()) << "releasing Down drops the pair";
 }
 

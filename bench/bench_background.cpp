@@ -5,14 +5,14 @@
 #include <string>
 
 #include "bench_support.h"
-#include "toolkit/bitmap.h"
+#include "toolkit/graphics.h"
 #include "toolkit/resources.h"
 
 namespace zuka::bench {
 
 namespace {
 
-const toolkit::TRect Whole = toolkit::Rect(0, 0, FieldWidth, FieldHeight);
+const toolkit::TRect Whole{0, 0, FieldWidth, FieldHeight};
 
 // Each iteration takes the next picture of the cycle, as successive games do.
 void LoadBackground(benchmark::State& state) {

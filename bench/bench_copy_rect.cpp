@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "game/state.h"
-#include "toolkit/bitmap.h"
+#include "toolkit/graphics.h"
 
 namespace zuka::bench {
 
@@ -30,9 +30,9 @@ struct TCopyBitmaps {
 // The rectangle of one iteration: a cell in the middle of the well, or the whole field.
 toolkit::TRect RectOf(const benchmark::State& state) {
     if (state.range(0) == 0) {
-        return toolkit::Rect(2 * CellWidth, 5 * CellHeight, 3 * CellWidth, 6 * CellHeight);
+        return toolkit::TRect{2 * CellWidth, 5 * CellHeight, 3 * CellWidth, 6 * CellHeight};
     }
-    return toolkit::Rect(0, 0, FieldWidth, FieldHeight);
+    return toolkit::TRect{0, 0, FieldWidth, FieldHeight};
 }
 
 void SetLabel(benchmark::State& state) {

@@ -1,5 +1,4 @@
-// The application object: Qt's application, the forms, the message loop, the event pump and the
-// display of exceptions that escape a handler.
+// The application object: Qt's, the forms, the message loop, the pump and the exception display.
 #pragma once
 
 #include <QApplication>
@@ -23,15 +22,11 @@ public:
 
     // Prepares the fonts and the icon; call once before creating forms.
     void Initialize();
-
-    // Creates a form owned by the application. The first one becomes the main window.
+    // Creates a form owned by the application. The first one is the main window.
     template <class T> T& CreateForm() {
-        auto form = std::make_unique<T>();
-        T& created = *form;
-        forms_.push_back(std::move(form));
-        return created;
+        forms_.push_back(std::make_unique<T>());
+        return dynamic_cast<T&>(*forms_.back());
     }
-
     // Shows the main window and runs the message loop until it closes.
     void Run();
 
@@ -56,8 +51,8 @@ private:
 // The one application object, set while it exists.
 extern TApplication* Application;
 
-// Runs a handler so that no exception escapes into Qt's event loop, which does not let one pass:
-// it is shown with the application's exception display, and the program carries on.
+// Qt does not let an exception unwind through its event loop, so every handler runs guarded: one
+// that escapes is shown with the application's exception display, and the program carries on.
 void CallGuarded(const std::function<void()>& handler);
 
 } // namespace toolkit

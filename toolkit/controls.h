@@ -1,17 +1,16 @@
-// The controls a window is made of. Each is the Qt widget itself (a TButton is a QPushButton),
-// made with `new` and owned by its window as its Qt parent, which deletes it; whoever makes one
-// keeps a plain pointer. Qt keeps them in creation order, which is also their tab order and,
-// for overlapping controls, their stacking order.
+// The controls a window is made of. Each is the Qt widget itself, made with `new` and owned by its
+// window as its Qt parent; whoever makes one keeps a plain pointer. Qt keeps them in creation
+// order, which is their tab order and, where they overlap, their stacking order.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <string>
 
-#include "application.h"
-#include "canvas.h"
 #include "form.h"
+#include "graphics.h"
 
 namespace toolkit {
 
@@ -37,15 +36,7 @@ public:
 // A click, or Space while it has the focus, runs OnClick.
 class TButton final : public TControl<QPushButton> {
 public:
-    explicit TButton(TForm& parent) : TControl(parent) {
-        // Return belongs to the focused control, not to a default button of the window.
-        setAutoDefault(false);
-        QObject::connect(this, &QPushButton::clicked, [this] {
-            if (OnClick) {
-                CallGuarded([this] { OnClick(this); });
-            }
-        });
-    }
+    explicit TButton(TForm& parent);
     void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
     TNotifyEvent OnClick;
 };
@@ -65,6 +56,26 @@ public:
         setText(QString::fromStdString(caption));
         adjustSize();
     }
+};
+
+// A picture control: shows its bitmap, without black when transparent, and offers its canvas.
+class TImage final : public TControl<QWidget> {
+public:
+    explicit TImage(TForm& parent);
+
+    TPicture& Picture() { return picture_; }
+    // An empty picture first gets a white bitmap of the control's own size.
+    TCanvas& Canvas();
+    void SetTransparent(bool transparent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TPicture picture_;
+    bool transparent_{false};
+    // Made again after a change: a sprite is painted every tick, and changes once a spawn.
+    QPixmap seeThrough_;
 };
 
 } // namespace toolkit

@@ -7,16 +7,13 @@ namespace toolkit {
 
 namespace {
 
-// The keypad's keysyms, from its space to its 9, as X11 and Wayland number them.
-constexpr quint32 FirstKeypadKeysym = 0xFF80;
-constexpr quint32 LastKeypadKeysym = 0xFFB9;
-
 // The code of a key that the game names one for, or 0.
 Word VirtualKeyOf(const QKeyEvent& event) {
-    // Qt on Wayland leaves out Qt::KeypadModifier and names a keypad key by its keysym alone.
+    // Qt on Wayland leaves out Qt::KeypadModifier, and names a keypad key by its keysym alone:
+    // X11 and Wayland number the keypad's keys from its space, 0xFF80, to its 9, 0xFFB9.
     const quint32 keysym = event.nativeVirtualKey();
-    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier) ||
-                        (keysym >= FirstKeypadKeysym && keysym <= LastKeypadKeysym);
+    const bool keypad =
+        event.modifiers().testFlag(Qt::KeypadModifier) || (keysym >= 0xFF80 && keysym <= 0xFFB9);
     const int key = event.key();
     if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) {
         return static_cast<Word>(vk::Numpad0 + (key - Qt::Key_0));
@@ -37,8 +34,8 @@ void TForm::SetColor(TColor color) {
     setAutoFillBackground(true);
 }
 
-void TForm::PreviewKey(QObject& receiver, const QKeyEvent& event) {
-    auto* widget = qobject_cast<QWidget*>(&receiver);
+void TForm::PreviewKey(QObject* receiver, const QKeyEvent& event) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
     auto* form = widget != nullptr ? dynamic_cast<TForm*>(widget->window()) : nullptr;
     // Auto-repeat sends a release before every repeated press; the key is still held.
     if (form == nullptr || (!form->KeyPreview && widget != form) ||
@@ -47,10 +44,10 @@ void TForm::PreviewKey(QObject& receiver, const QKeyEvent& event) {
     }
     const TKeyEvent& handler = event.type() == QEvent::KeyPress ? form->OnKeyDown : form->OnKeyUp;
     Word key = VirtualKeyOf(event);
-    const Qt::KeyboardModifiers m = event.modifiers();
-    const TShiftState shift{.Shift = m.testFlag(Qt::ShiftModifier),
-                            .Ctrl = m.testFlag(Qt::ControlModifier),
-                            .Alt = m.testFlag(Qt::AltModifier)};
+    const Qt::KeyboardModifiers held = event.modifiers();
+    const TShiftState shift{.Shift = held.testFlag(Qt::ShiftModifier),
+                            .Ctrl = held.testFlag(Qt::ControlModifier),
+                            .Alt = held.testFlag(Qt::AltModifier)};
     if (key != 0 && handler) {
         CallGuarded([&] { handler(form, key, shift); });
     }

@@ -9,8 +9,7 @@ inline constexpr Word Left = 37;
 inline constexpr Word Up = 38;
 inline constexpr Word Right = 39;
 inline constexpr Word Down = 40;
-// The keypad's digits with Num Lock on are Numpad0 to Numpad0 + 9; with Num Lock off the keypad
-// reports arrows, which give the arrow codes.
+// The keypad's digits (Num Lock on) are Numpad0 to Numpad0 + 9; Num Lock off, it gives arrows.
 inline constexpr Word Numpad0 = 96;
 inline constexpr Word Numpad2 = 98;
 inline constexpr Word Numpad4 = 100;

@@ -3,9 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <algorithm>
+#include <QRegularExpression>
 #include <bit>
-#include <cctype>
 #include <memory>
 
 #include <turbojpeg.h>
@@ -16,26 +15,25 @@ namespace toolkit {
 
 namespace {
 
+// The largest picture decoded, in pixels; it guards against absurd headers.
+constexpr long long MaxJpegPixels = 64LL * 1024 * 1024;
+// Each scan passes over the whole picture, so a few kilobytes of scans keep the decoder busy
+// for seconds. Real pictures have one, or ten when progressive; libjpeg-turbo's limit is 500.
+constexpr int MaxJpegScans = 32;
+
 // The canvas reads a Format_RGB32 pixel as the native word 0xffRRGGBB: in memory blue, green,
 // red, 0xff on a little-endian machine. Only the orders with alpha promise that 0xff.
-static_assert(std::endian::native == std::endian::little ||
-              std::endian::native == std::endian::big);
 constexpr TJPF Rgb32Order = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
 
 } // namespace
 
 QString ResourcePath(std::string_view name, std::string_view type) {
-    // Names are identifiers; anything else (a slash, a dot) could reach outside the folders.
-    const auto identifier = [](std::string_view s) {
-        return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-            return std::isalnum(c) != 0 || c == '_';
-        });
-    };
-    if (!identifier(name) || !identifier(type)) {
-        return {};
-    }
     // The resources are embedded under upper-case names, which makes the look-up case-blind.
-    return QString::fromStdString(":/" + std::string(type) + "/" + std::string(name)).toUpper();
+    const QString path =
+        QString::fromStdString(":/" + std::string(type) + "/" + std::string(name)).toUpper();
+    // Names are identifiers; anything else (a slash, a dot) could reach outside the folders.
+    static const QRegularExpression Identifiers(QRegularExpression::anchoredPattern(":/\\w+/\\w+"));
+    return Identifiers.match(path).hasMatch() ? path : QString();
 }
 
 TResourceStream::TResourceStream(std::string_view name, std::string_view type)
@@ -66,13 +64,10 @@ QImage DecodeDib(QByteArrayView bytes, std::string_view name) {
 
 QImage DecodeJpeg(QByteArrayView bytes, std::string_view name) {
     const std::string what = "JPEG picture " + std::string(name);
-    // libjpeg-turbo's own limit is 500 scans. A 0xFF byte in entropy-coded data is always
-    // escaped, so each start of scan shows as FF DA and this count is never too low.
+    // A 0xFF byte in entropy-coded data is always escaped, so every start of scan shows as FF DA
+    // and this count is never too low.
     if (bytes.count(QByteArrayView("\xFF\xDA", 2)) > MaxJpegScans) {
         throw Exception(what + " has more than " + std::to_string(MaxJpegScans) + " scans");
-    }
-    if (bytes.isEmpty()) {
-        throw Exception(what + " is empty");
     }
     const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -90,8 +85,7 @@ QImage DecodeJpeg(QByteArrayView bytes, std::string_view name) {
             (image = QImage(width, height, QImage::Format_RGB32)).isNull()) {
             throw Exception(what + " is too large to decode");
         }
-        // Warnings (corrupt data that the library can step over) fail too: a picture that
-        // decodes only in part is not one we show.
+        // Warnings fail too: a picture that decodes only in part is not one we show.
         if (tjDecompress2(handle.get(), data, size, image.bits(), width,
                           static_cast<int>(image.bytesPerLine()), height, Rgb32Order,
                           TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) == 0) {

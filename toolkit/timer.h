@@ -3,24 +3,36 @@
 
 #include <QTimer>
 
-#include "types.h"
+#include "application.h"
 
 namespace toolkit {
 
 class TTimer final : public QTimer {
 public:
-    // On, every 1000 ms, until told otherwise.
-    TTimer();
+    TTimer() {
+        // A coarse timer may stretch 8 ms to 10 or more, and the game falls a pixel a tick.
+        setTimerType(Qt::PreciseTimer);
+        QObject::connect(this, &QTimer::timeout, [this] { Tick(); });
+    }
 
     // Switching on a timer that is already on changes nothing, so it keeps its rhythm.
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) {
+        if (!enabled) {
+            stop();
+        } else if (!isActive()) {
+            start();
+        }
+    }
     void SetInterval(int milliseconds) { setInterval(milliseconds); }
 
     TNotifyEvent OnTimer;
 
-    // What the timer runs when its interval is up: OnTimer, guarded. Tests give the ticks with it
-    // rather than wait on the clock.
-    void Tick();
+    // What the timer runs when its interval is up; tests give the ticks with it.
+    void Tick() {
+        if (OnTimer) {
+            CallGuarded([this] { OnTimer(this); });
+        }
+    }
 };
 
 } // namespace toolkit

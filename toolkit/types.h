@@ -1,5 +1,4 @@
-// The value types the game is written in: colours, rectangles, key codes, event signatures and
-// the exception that the toolkit raises.
+// The value types the game is written in: colours, rectangles, keys, events and the exception.
 #pragma once
 
 #include <QObject>
@@ -42,10 +41,6 @@ struct TRect {
     [[nodiscard]] constexpr int Height() const { return Bottom - Top; }
 };
 
-constexpr TRect Rect(int left, int top, int right, int bottom) {
-    return {left, top, right, bottom};
-}
-
 // A 16-bit virtual-key code, the number the key handlers know a key by (37 is the left arrow).
 using Word = std::uint16_t;
 
@@ -63,8 +58,7 @@ using TObject = QObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 
-// Raised by the toolkit with a message a person can act on ("resource JPEG7 of type JPEG not
-// found").
+// With a message a person can act on: "resource JPEG7 of type JPEG not found".
 class Exception : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/state.h"
-#include "toolkit/bitmap.h"
+#include "toolkit/graphics.h"
 #include "toolkit/resources.h"
 
 namespace zuka {
@@ -21,7 +21,7 @@ void TFieldView::LoadBackground(std::int32_t& pictureCounter) {
     ++pictureCounter;
     picture.LoadFromStream(stream);
     backBuffer_.Canvas().Draw(0, 0, picture);
-    const toolkit::TRect whole = toolkit::Rect(0, 0, FieldWidth, FieldHeight);
+    const toolkit::TRect whole{0, 0, FieldWidth, FieldHeight};
     field_.Canvas().CopyRect(whole, backBuffer_.Canvas(), whole);
 }
 
@@ -38,8 +38,8 @@ void TFieldView::StampBlock(toolkit::TCanvas& Source, int X, int Y) {
 }
 
 void TFieldView::RestoreCell(int c, int r) {
-    const toolkit::TRect cell =
-        toolkit::Rect(c * CellWidth, r * CellHeight, (c + 1) * CellWidth, (r + 1) * CellHeight);
+    const toolkit::TRect cell{c * CellWidth, r * CellHeight, (c + 1) * CellWidth,
+                              (r + 1) * CellHeight};
     field_.Canvas().CopyRect(cell, backBuffer_.Canvas(), cell);
 }
 

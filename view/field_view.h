@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "toolkit/image.h"
+#include "toolkit/controls.h"
 
 namespace zuka {
 

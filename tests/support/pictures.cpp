@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "game/state.h"
-#include "toolkit/bitmap.h"
+#include "toolkit/graphics.h"
 #include "toolkit/resources.h"
 
 // The resource macros declare the functions that rcc made for the "pictures" resource in the

@@ -14,10 +14,9 @@
 
 #include "support/pictures.h"
 #include "support/windows.h"
-#include "toolkit/bitmap.h"
-#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
-#include "toolkit/image.h"
+#include "toolkit/graphics.h"
 #include "toolkit/resources.h"
 
 namespace zuka::test {
@@ -117,13 +116,13 @@ TEST_P(CanvasCopyRect, CopiesOneToOneClippedToBothBitmaps) {
 INSTANTIATE_TEST_SUITE_P(
     Rects, CanvasCopyRect,
     ::testing::Values(
-        TCopyCase{"Inside", toolkit::Rect(3, 2, 7, 5), toolkit::Rect(1, 1, 5, 4)},
-        TCopyCase{"Whole", toolkit::Rect(0, 0, 10, 8), toolkit::Rect(0, 0, 10, 8)},
-        TCopyCase{"DestOverTopLeft", toolkit::Rect(-2, -1, 3, 2), toolkit::Rect(4, 4, 9, 7)},
-        TCopyCase{"DestOverBottomRight", toolkit::Rect(8, 6, 12, 9), toolkit::Rect(0, 0, 4, 3)},
-        TCopyCase{"SourceOverBottomRight", toolkit::Rect(0, 0, 4, 4), toolkit::Rect(7, 5, 11, 9)},
-        TCopyCase{"SourceOverTopLeft", toolkit::Rect(5, 4, 9, 8), toolkit::Rect(-2, -2, 2, 2)},
-        TCopyCase{"Outside", toolkit::Rect(10, 0, 14, 3), toolkit::Rect(0, 0, 4, 3)}),
+        TCopyCase{"Inside", toolkit::TRect{3, 2, 7, 5}, toolkit::TRect{1, 1, 5, 4}},
+        TCopyCase{"Whole", toolkit::TRect{0, 0, 10, 8}, toolkit::TRect{0, 0, 10, 8}},
+        TCopyCase{"DestOverTopLeft", toolkit::TRect{-2, -1, 3, 2}, toolkit::TRect{4, 4, 9, 7}},
+        TCopyCase{"DestOverBottomRight", toolkit::TRect{8, 6, 12, 9}, toolkit::TRect{0, 0, 4, 3}},
+        TCopyCase{"SourceOverBottomRight", toolkit::TRect{0, 0, 4, 4}, toolkit::TRect{7, 5, 11, 9}},
+        TCopyCase{"SourceOverTopLeft", toolkit::TRect{5, 4, 9, 8}, toolkit::TRect{-2, -2, 2, 2}},
+        TCopyCase{"Outside", toolkit::TRect{10, 0, 14, 3}, toolkit::TRect{0, 0, 4, 3}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TDrawCase {
@@ -296,9 +295,9 @@ TEST_F(ImageControl, EmptyPictureGetsABitmapOfTheControlsSizeOnce) {
 
 // Catches black shown through transparency, or a stale copy shown after pixels change.
 TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
-    Fill(ground_->Canvas(), toolkit::Rect(0, 0, 20, 20), toolkit::RGB(0, 128, 0));
-    Fill(sprite_->Canvas(), toolkit::Rect(0, 0, 5, 10), toolkit::clBlack);
-    Fill(sprite_->Canvas(), toolkit::Rect(5, 0, 10, 10), toolkit::clRed);
+    Fill(ground_->Canvas(), toolkit::TRect{0, 0, 20, 20}, toolkit::RGB(0, 128, 0));
+    Fill(sprite_->Canvas(), toolkit::TRect{0, 0, 5, 10}, toolkit::clBlack);
+    Fill(sprite_->Canvas(), toolkit::TRect{5, 0, 10, 10}, toolkit::clRed);
     form_.Show();
 
     EXPECT_EQ(Shown(6, 6), toolkit::clBlack);
@@ -308,7 +307,7 @@ TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
     EXPECT_EQ(Shown(6, 6), toolkit::RGB(0, 128, 0));
     EXPECT_EQ(Shown(12, 6), toolkit::clRed);
 
-    Fill(sprite_->Canvas(), toolkit::Rect(5, 0, 10, 10), toolkit::RGB(0, 0, 255));
+    Fill(sprite_->Canvas(), toolkit::TRect{5, 0, 10, 10}, toolkit::RGB(0, 0, 255));
     EXPECT_EQ(Shown(12, 6), toolkit::RGB(0, 0, 255));
 
     sprite_->SetTransparent(false);
@@ -345,7 +344,7 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     ground_->Canvas();
     toolkit::TBitmap green;
     green.SetSize(10, 10);
-    Fill(green.Canvas(), toolkit::Rect(0, 0, 10, 10), toolkit::RGB(0, 255, 0));
+    Fill(green.Canvas(), toolkit::TRect{0, 0, 10, 10}, toolkit::RGB(0, 255, 0));
     ASSERT_TRUE(ShowActive(form_));
     QCoreApplication::processEvents();
     PaintRecorder recorder;
@@ -354,7 +353,7 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     toolkit::TCanvas& canvas = ground_->Canvas();
     canvas.SetPixels(3, 3, toolkit::clRed);
     canvas.SetPixels(150, 170, toolkit::RGB(0, 0, 255));
-    canvas.CopyRect(toolkit::Rect(100, 20, 110, 30), green.Canvas(), toolkit::Rect(0, 0, 10, 10));
+    canvas.CopyRect(toolkit::TRect{100, 20, 110, 30}, green.Canvas(), toolkit::TRect{0, 0, 10, 10});
     canvas.SetPixels(4, 3, toolkit::clRed); // a tile already asked for
     QCoreApplication::processEvents();
     ground_->removeEventFilter(&recorder);
@@ -377,13 +376,13 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
 
 // Catches a smaller picture that leaves the rest of the larger one it replaced on the screen.
 TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
-    Fill(ground_->Canvas(), toolkit::Rect(0, 0, 20, 20), toolkit::clRed);
+    Fill(ground_->Canvas(), toolkit::TRect{0, 0, 20, 20}, toolkit::clRed);
     ASSERT_TRUE(ShowActive(form_));
     QCoreApplication::processEvents();
 
     toolkit::TBitmap& bitmap = ground_->Picture().Bitmap();
     bitmap.SetSize(8, 8);
-    Fill(bitmap.Canvas(), toolkit::Rect(0, 0, 8, 8), toolkit::RGB(0, 0, 255));
+    Fill(bitmap.Canvas(), toolkit::TRect{0, 0, 8, 8}, toolkit::RGB(0, 0, 255));
     QCoreApplication::processEvents();
 
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(form_.winId()).toImage();

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "support/case_names.h"
-#include "toolkit/bitmap.h"
+#include "toolkit/graphics.h"
 #include "toolkit/resources.h"
 
 namespace zuka::test {
@@ -224,7 +224,7 @@ void PrintTo(const TBadJpeg& c, std::ostream* os) {
 }
 
 const TBadJpeg BadJpegs[] = {
-    {"Empty", [] { return QByteArray(); }, "empty"},
+    {"Empty", [] { return QByteArray(); }, "cannot be decoded"},
     {"Garbage", [] { return QByteArray("this is not a picture at all"); }, "Not a JPEG file"},
     {"CutInTheHeader",
      [] {

@@ -1,9 +1,21 @@
-#include "image.h"
+#include "controls.h"
 
 #include <QBitmap>
 #include <QPainter>
 
+#include "application.h"
+
 namespace toolkit {
+
+TButton::TButton(TForm& parent) : TControl(parent) {
+    // Return belongs to the focused control, not to a default button of the window.
+    setAutoDefault(false);
+    QObject::connect(this, &QPushButton::clicked, [this] {
+        if (OnClick) {
+            CallGuarded([this] { OnClick(this); });
+        }
+    });
+}
 
 TImage::TImage(TForm& parent) : TControl(parent) {
     picture_.Bitmap().OnChange = [this](const QRect& area) {
@@ -21,11 +33,9 @@ TCanvas& TImage::Canvas() {
 }
 
 void TImage::SetTransparent(bool transparent) {
-    if (transparent != transparent_) {
-        transparent_ = transparent;
-        seeThrough_ = QPixmap();
-        update();
-    }
+    transparent_ = transparent;
+    seeThrough_ = QPixmap();
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {

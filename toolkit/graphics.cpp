@@ -1,0 +1,118 @@
+#include "graphics.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <utility>
+
+#include "resources.h"
+
+namespace toolkit {
+
+QFont TFont::ToQFont() const {
+    QFont font(QString::fromUtf8(DefaultFontName));
+    font.setPixelSize(Height);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void ApplyFont(QWidget& widget, const TFont& font) {
+    widget.setFont(font.ToQFont());
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Text, QColor(ToQRgb(font.Color)));
+    palette.setColor(QPalette::WindowText, QColor(ToQRgb(font.Color)));
+    widget.setPalette(palette);
+}
+
+void TJPEGImage::LoadFromStream(const TResourceStream& stream) {
+    image_ = DecodeJpeg(stream.Bytes(), stream.Name());
+}
+
+TColor TCanvas::Pixels(int x, int y) const {
+    if (x < 0 || y < 0 || x >= bitmap_.width_ || y >= bitmap_.height_) {
+        return CLR_INVALID;
+    }
+    const QRgb c = bitmap_.PixelsTo(false)[y * bitmap_.width_ + x];
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+    if (x < 0 || y < 0 || x >= bitmap_.width_ || y >= bitmap_.height_ || (color & ~0xFFFFFF) != 0) {
+        return;
+    }
+    bitmap_.PixelsTo(true)[y * bitmap_.width_ + x] = ToQRgb(color);
+    bitmap_.PixelChanged(x, y);
+}
+
+void TCanvas::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
+    // A painter may give the picture pixels of its own, and bits() in PixelsTo does.
+    bitmap_.pixels_ = nullptr;
+    QImage& target = bitmap_.image_;
+    if (!target.isNull()) {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const QRect changed = paint(painter, target);
+        painter.end();
+        bitmap_.Changed(changed);
+    }
+}
+
+void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
+    // Qt's painter: a memcpy of our own would save 0.3 us a cell (bench/bench_copy_rect.cpp).
+    Paint([&](QPainter& painter, QImage& /*target*/) {
+        const QRect from(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
+        painter.drawImage(QPoint(destRect.Left, destRect.Top), source.bitmap_.Image(), from);
+        return QRect(QPoint(destRect.Left, destRect.Top), from.size());
+    });
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+    Paint([&](QPainter& painter, QImage& /*target*/) {
+        painter.drawImage(x, y, graphic.Image());
+        return QRect(QPoint(x, y), graphic.Image().size());
+    });
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    Paint([&](QPainter& painter, QImage& target) {
+        const QString s = QString::fromStdString(text);
+        const QFont font = Font.ToQFont();
+        const QFontMetrics metrics(font);
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                         QColor(ToQRgb(Brush.Color)));
+        painter.setFont(font);
+        painter.setPen(QColor(ToQRgb(Font.Color)));
+        painter.drawText(x, y + metrics.ascent(), s);
+        // Glyphs may reach past their box; text is rare enough to repaint all.
+        return target.rect();
+    });
+}
+
+void TBitmap::SetSize(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Replace(std::move(image));
+}
+
+void TBitmap::LoadFromResourceName(std::string_view name) {
+    const TResourceStream stream(name, "BITMAP");
+    Replace(DecodeDib(stream.Bytes(), stream.Name()));
+}
+
+void TBitmap::Replace(QImage image) {
+    // A smaller picture leaves part of the old one on show unless that part repaints too.
+    const QRect before = image_.rect();
+    pixels_ = nullptr;
+    image_ = std::move(image);
+    width_ = image_.width();
+    height_ = image_.height();
+    Changed(before.united(image_.rect()));
+}
+
+void TBitmap::Changed(const QRect& area) {
+    if (OnChange && !area.isEmpty() && !pending_.contains(area)) {
+        pending_ |= area;
+        OnChange(pending_);
+    }
+}
+
+} // namespace toolkit

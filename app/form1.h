@@ -10,7 +10,6 @@
 #include "game/state.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
-#include "toolkit/controls.h"
 #include "toolkit/timer.h"
 #include "view/field_view.h"
 

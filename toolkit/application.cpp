@@ -55,6 +55,7 @@ void TApplication::Run() {
     QApplication::exec();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it runs every handler that is waiting.
 void TApplication::ProcessMessages() {
     if (OnProcessMessages) {
         OnProcessMessages();

@@ -27,6 +27,7 @@ public:
     }
     // Whether the control is meant to be shown; it shows once its window does.
     [[nodiscard]] bool Visible() const { return !this->isHidden(); }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the game's name for setVisible, no override.
     void SetVisible(bool visible) { this->setVisible(visible); }
     void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
     // Gives the control its own font instead of the window's.

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "graphics.h"
-#include "types.h"
 
 namespace toolkit {
 

@@ -50,9 +50,7 @@ void TCanvas::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
     if (!target.isNull()) {
         QPainter painter(&target);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const QRect changed = paint(painter, target);
-        painter.end();
-        bitmap_.Changed(changed);
+        bitmap_.Changed(paint(painter, target));
     }
 }
 

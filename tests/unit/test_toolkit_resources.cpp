@@ -118,7 +118,7 @@ QRgb DibPixel(const QByteArray& dib, int x, int y) {
     const std::size_t row = Header + Palette + static_cast<std::size_t>(Rows - 1 - y) * Stride;
     const auto byte = static_cast<unsigned char>(dib.at(static_cast<qsizetype>(row) + x / 2));
     const unsigned index = x % 2 == 0 ? byte >> 4U : byte & 0x0FU;
-    const auto entry = static_cast<qsizetype>(Header + std::size_t{index} * 4);
+    const auto entry = static_cast<qsizetype>(Header) + qsizetype{index} * 4;
     const auto at = [&dib](qsizetype i) {
         return static_cast<unsigned char>(dib.at(i));
     };

@@ -14,6 +14,9 @@ if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
         { echo "package.sh: $root is no git checkout; set SOURCE_DATE_EPOCH" >&2; exit 1; }
 fi
 export SOURCE_DATE_EPOCH
+# The modes of the folders in the package, and of the archive's own members, follow the umask
+# that cpack runs with; dpkg-buildpackage sets the same one for the same reason.
+umask 022
 # Built with the flags Debian builds its own packages with, hardening included (a read-only
 # global offset table, fortified string functions, stack protection). They are asked for in the
 # source folder, since they map it to "." in what the compiler writes (file names in the debug

@@ -60,6 +60,41 @@ configure_file(${ZUKA_PACKAGING_DIR}/zuka.6.in ${CMAKE_CURRENT_BINARY_DIR}/packa
 configure_file(${ZUKA_PACKAGING_DIR}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
     @ONLY)
 
+# lintian's overrides for the package. Debian 13's lintian validates the AppStream metadata and
+# Debian 12's does not know the tag for it; an override for an unknown tag is an error of its
+# own there. So the overrides in lintian-overrides-appstream go in only where the lintian of
+# the release the package is built on knows each tag they name; the package is for that release
+# anyway, as its dependencies are.
+set(ZUKA_LINTIAN_OVERRIDES ${CMAKE_CURRENT_BINARY_DIR}/packaging/lintian-overrides)
+set(_zuka_overrides_appstream ${ZUKA_PACKAGING_DIR}/lintian-overrides-appstream)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${ZUKA_PACKAGING_DIR}/lintian-overrides ${_zuka_overrides_appstream})
+file(READ ${ZUKA_PACKAGING_DIR}/lintian-overrides _zuka_overrides)
+find_program(ZUKA_LINTIAN_EXPLAIN_TAGS lintian-explain-tags)
+file(STRINGS ${_zuka_overrides_appstream} _zuka_appstream_tags REGEX "^zuka: ")
+list(TRANSFORM _zuka_appstream_tags REPLACE "^zuka: ([^ ]+).*$" "\\1")
+set(_zuka_lintian_knows_them FALSE)
+if(ZUKA_LINTIAN_EXPLAIN_TAGS)
+    set(_zuka_lintian_knows_them TRUE)
+    foreach(tag IN LISTS _zuka_appstream_tags)
+        execute_process(COMMAND ${ZUKA_LINTIAN_EXPLAIN_TAGS} ${tag}
+            RESULT_VARIABLE _zuka_known OUTPUT_QUIET ERROR_QUIET)
+        if(NOT _zuka_known EQUAL 0)
+            set(_zuka_lintian_knows_them FALSE)
+        endif()
+    endforeach()
+endif()
+if(_zuka_lintian_knows_them)
+    # Without the file's first paragraph, which is about the file itself.
+    file(READ ${_zuka_overrides_appstream} _zuka_more_overrides)
+    string(FIND "${_zuka_more_overrides}" "\n\n" _zuka_end_of_header)
+    math(EXPR _zuka_end_of_header "${_zuka_end_of_header} + 1")
+    string(SUBSTRING "${_zuka_more_overrides}" ${_zuka_end_of_header} -1 _zuka_more_overrides)
+    string(APPEND _zuka_overrides "${_zuka_more_overrides}")
+endif()
+file(WRITE ${ZUKA_LINTIAN_OVERRIDES}.new "${_zuka_overrides}")
+file(COPY_FILE ${ZUKA_LINTIAN_OVERRIDES}.new ${ZUKA_LINTIAN_OVERRIDES} ONLY_IF_DIFFERENT)
+
 # Debian wants the manual page and the changelog compressed, reproducibly (-n: no name or time).
 find_program(ZUKA_GZIP gzip REQUIRED)
 set(_zuka_compressed)
@@ -87,7 +122,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/zuka.6.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${ZUKA_COPYRIGHT} ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
     DESTINATION ${ZUKA_DOCDIR})
-install(FILES ${ZUKA_PACKAGING_DIR}/lintian-overrides
+install(FILES ${ZUKA_LINTIAN_OVERRIDES}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zuka)
 
 if(ZUKA_BUILD_TESTS)

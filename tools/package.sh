@@ -10,8 +10,9 @@ bash "$root/tools/setup.sh" package
 # built. Every time in it is the commit's, unless the caller sets one (as Debian's builders do);
 # cpack dates the archives and their members by it, Qt's rcc the embedded pictures.
 if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
-        { echo "package.sh: $root is no git checkout; set SOURCE_DATE_EPOCH" >&2; exit 1; }
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct) ||
+        { echo "package.sh: git cannot tell the commit's time in $root; set SOURCE_DATE_EPOCH" >&2
+          exit 1; }
 fi
 export SOURCE_DATE_EPOCH
 # The modes of the folders in the package, and of the archive's own members, follow the umask

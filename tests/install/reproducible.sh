@@ -36,7 +36,7 @@ bash "$root/tools/setup.sh" package
 # time of the clone.
 clone() {
     mkdir -p "$(dirname "$1")"
-    git clone --quiet --no-local "$root" "$1"
+    git -c advice.detachedHead=false clone --quiet --no-local "$root" "$1"
     git -C "$1" checkout --quiet --detach "$commit"
 }
 

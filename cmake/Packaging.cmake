@@ -60,6 +60,27 @@ configure_file(${ZUKA_PACKAGING_DIR}/zuka.6.in ${CMAKE_CURRENT_BINARY_DIR}/packa
 configure_file(${ZUKA_PACKAGING_DIR}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
     @ONLY)
 
+# Qt's rcc dates the pictures it embeds by SOURCE_DATE_EPOCH (tools/package.sh sets it to the
+# commit's time). A build folder last used at another commit must run rcc again, so rcc's output
+# depends on a file that holds the time and is rewritten only when the time changes.
+set(_zuka_epoch_file ${CMAKE_CURRENT_BINARY_DIR}/packaging/source-date-epoch)
+file(WRITE ${_zuka_epoch_file}.new "$ENV{SOURCE_DATE_EPOCH}\n")
+file(COPY_FILE ${_zuka_epoch_file}.new ${_zuka_epoch_file} ONLY_IF_DIFFERENT)
+get_property(_zuka_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+set(_zuka_rcc_outputs)
+foreach(target IN LISTS _zuka_targets)
+    get_target_property(_zuka_sources ${target} SOURCES)
+    list(FILTER _zuka_sources INCLUDE REGEX "/\\.rcc/qrc_[^/]*\\.cpp$")
+    list(APPEND _zuka_rcc_outputs ${_zuka_sources})
+endforeach()
+if(NOT _zuka_rcc_outputs)
+    message(FATAL_ERROR "no source made by rcc found; the embedded pictures would keep the time "
+        "of the build that made them")
+endif()
+foreach(output IN LISTS _zuka_rcc_outputs)
+    add_custom_command(OUTPUT ${output} APPEND DEPENDS ${_zuka_epoch_file})
+endforeach()
+
 # lintian's overrides for the package. Debian 13's lintian validates the AppStream metadata and
 # Debian 12's does not know the tag for it; an override for an unknown tag is an error of its
 # own there. So the overrides in lintian-overrides-appstream go in only where the lintian of

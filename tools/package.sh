@@ -26,7 +26,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags=$(cd "$root" && echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)")
 ldflags=$(cd "$root" && dpkg-buildflags --get LDFLAGS)
 if [[ "$build" != "$root"/* ]]; then
-    cxxflags+=" -ffile-prefix-map=$build=build-deb"
+    cxxflags+=" -ffile-prefix-map=$build=./build-deb"
 fi
 # Only the program and its documents go into the package, so only they are built: without the
 # install's dependency on "all", cpack builds nothing else.

@@ -3,9 +3,11 @@
 # folders and build it at different times with different settings, and fails unless the two
 # packages are the same, byte for byte, with every time inside them the commit's.
 #
-# The two builds differ in the clone's folder (and the length of its path), the folder they are
-# started from, the umask, the time zone and the locale, and in the time: they run one after
-# the other. Both clones and builds are removed at the end, pass or fail.
+# The two builds differ in the clone's folder (and the length of its path), the build folder
+# (the default one in the clone, which has made a package dated otherwise before, as after a
+# build of another commit; and a fresh one outside the clone), the folder they are started from,
+# the umask, the time zone and the locale, and in the time: they run one after the other. The
+# clones and builds are removed at the end, pass or fail.
 # Usage: tests/install/reproducible.sh [COMMIT]   (HEAD by default)
 set -euo pipefail
 
@@ -40,26 +42,32 @@ clone() {
     git -C "$1" checkout --quiet --detach "$commit"
 }
 
-# build NAME FOLDER START UMASK SETTINGS...: builds the package in the clone in FOLDER with
-# tools/package.sh, started in the folder START with the umask and the environment settings
-# given, and copies it to $work/NAME.deb. Its output goes to $work/NAME.log.
+# build NAME CLONE BUILD START UMASK SETTINGS...: builds the package of the clone in the folder
+# CLONE with tools/package.sh, in the build folder BUILD (the default one if empty), started in
+# the folder START with the umask and the environment settings given, and copies it to
+# $work/NAME.deb. Its output goes to $work/NAME.log.
 build() {
-    local name=$1 folder=$2 start=$3 mask=$4 deb
-    shift 4
-    echo "reproducible: $name: building in $folder (umask $mask${*:+, $*})"
-    deb=$(cd "$start" && umask "$mask" &&
-        env "$@" bash "$folder/tools/package.sh" 2>"$work/$name.log" | tail -n 1) ||
-        { cat "$work/$name.log" >&2; fail "$name: tools/package.sh failed"; }
+    local name=$1 clone=$2 build=$3 start=$4 mask=$5 deb
+    shift 5
+    echo "reproducible: $name: building in ${build:-$clone/build-deb} (umask $mask${*:+, $*})"
+    (cd "$start" && umask "$mask" && env "$@" bash "$clone/tools/package.sh" ${build:+"$build"}) \
+        >"$work/$name.log" 2>&1 ||
+        { tail -n 40 "$work/$name.log" >&2; fail "$name: tools/package.sh failed"; }
+    deb=$(tail -n 1 "$work/$name.log")
     [[ -f "$deb" ]] || fail "$name: tools/package.sh made no package"
     cp "$deb" "$work/$name.deb"
 }
 
 clone "$work/a"
-build first "$work/a" "$work/a" 022
-# Built later, from elsewhere, in a deeper folder with a longer name, with a umask that lets the
-# group write, and with a local time and a locale other than UTC and C.
+# The clone's build folder first makes a package dated a day before the commit, as it would
+# have for an earlier commit; what it built then must not show in the package it makes next.
+build earlier "$work/a" "" "$work/a" 022 SOURCE_DATE_EPOCH=$((epoch - 86400))
+build first "$work/a" "" "$work/a" 022
+# Built later, from elsewhere, in a deeper folder with a longer name, into a build folder
+# outside the clone, with a umask that lets the group write, and with a local time and a
+# locale other than UTC and C.
 clone "$work/second-clone-in-a-folder-with-a-longer-name/zuka"
-build second "$work/second-clone-in-a-folder-with-a-longer-name/zuka" / 002 \
+build second "$work/second-clone-in-a-folder-with-a-longer-name/zuka" "$work/build-second" / 002 \
     TZ=XYZ-14 LC_ALL=C.UTF-8
 
 first=$work/first.deb

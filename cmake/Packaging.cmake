@@ -66,11 +66,14 @@ configure_file(${ZUKA_PACKAGING_DIR}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/pa
 set(_zuka_epoch_file ${CMAKE_CURRENT_BINARY_DIR}/packaging/source-date-epoch)
 file(WRITE ${_zuka_epoch_file}.new "$ENV{SOURCE_DATE_EPOCH}\n")
 file(COPY_FILE ${_zuka_epoch_file}.new ${_zuka_epoch_file} ONLY_IF_DIFFERENT)
+# Qt 6.4 writes rcc's output to .rcc/qrc_NAME.cpp, Qt 6.8 to .qt/rcc/qrc_NAME.cpp, beside a
+# qrc_NAME_init.cpp of its own that rcc does not make; one of the targets lists it.
 get_property(_zuka_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
 set(_zuka_rcc_outputs)
 foreach(target IN LISTS _zuka_targets)
     get_target_property(_zuka_sources ${target} SOURCES)
-    list(FILTER _zuka_sources INCLUDE REGEX "/\\.rcc/qrc_[^/]*\\.cpp$")
+    list(FILTER _zuka_sources INCLUDE REGEX "/(\\.rcc|\\.qt/rcc)/qrc_[^/]*\\.cpp$")
+    list(FILTER _zuka_sources EXCLUDE REGEX "_init\\.cpp$")
     list(APPEND _zuka_rcc_outputs ${_zuka_sources})
 endforeach()
 if(NOT _zuka_rcc_outputs)

@@ -60,6 +60,65 @@ configure_file(${ZUKA_PACKAGING_DIR}/zuka.6.in ${CMAKE_CURRENT_BINARY_DIR}/packa
 configure_file(${ZUKA_PACKAGING_DIR}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
     @ONLY)
 
+# Qt's rcc dates the pictures it embeds by SOURCE_DATE_EPOCH (tools/package.sh sets it to the
+# commit's time). A build folder last used at another commit must run rcc again, so rcc's output
+# depends on a file that holds the time and is rewritten only when the time changes.
+set(_zuka_epoch_file ${CMAKE_CURRENT_BINARY_DIR}/packaging/source-date-epoch)
+file(WRITE ${_zuka_epoch_file}.new "$ENV{SOURCE_DATE_EPOCH}\n")
+file(COPY_FILE ${_zuka_epoch_file}.new ${_zuka_epoch_file} ONLY_IF_DIFFERENT)
+# Qt 6.4 writes rcc's output to .rcc/qrc_NAME.cpp, Qt 6.8 to .qt/rcc/qrc_NAME.cpp, beside a
+# qrc_NAME_init.cpp of its own that rcc does not make; one of the targets lists it.
+get_property(_zuka_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+set(_zuka_rcc_outputs)
+foreach(target IN LISTS _zuka_targets)
+    get_target_property(_zuka_sources ${target} SOURCES)
+    list(FILTER _zuka_sources INCLUDE REGEX "/(\\.rcc|\\.qt/rcc)/qrc_[^/]*\\.cpp$")
+    list(FILTER _zuka_sources EXCLUDE REGEX "_init\\.cpp$")
+    list(APPEND _zuka_rcc_outputs ${_zuka_sources})
+endforeach()
+if(NOT _zuka_rcc_outputs)
+    message(FATAL_ERROR "no source made by rcc found; the embedded pictures would keep the time "
+        "of the build that made them")
+endif()
+foreach(output IN LISTS _zuka_rcc_outputs)
+    add_custom_command(OUTPUT ${output} APPEND DEPENDS ${_zuka_epoch_file})
+endforeach()
+
+# lintian's overrides for the package. Debian 13's lintian validates the AppStream metadata and
+# Debian 12's does not know the tag for it; an override for an unknown tag is an error of its
+# own there. So the overrides in lintian-overrides-appstream go in only where the lintian of
+# the release the package is built on knows each tag they name; the package is for that release
+# anyway, as its dependencies are.
+set(ZUKA_LINTIAN_OVERRIDES ${CMAKE_CURRENT_BINARY_DIR}/packaging/lintian-overrides)
+set(_zuka_overrides_appstream ${ZUKA_PACKAGING_DIR}/lintian-overrides-appstream)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${ZUKA_PACKAGING_DIR}/lintian-overrides ${_zuka_overrides_appstream})
+file(READ ${ZUKA_PACKAGING_DIR}/lintian-overrides _zuka_overrides)
+find_program(ZUKA_LINTIAN_EXPLAIN_TAGS lintian-explain-tags)
+file(STRINGS ${_zuka_overrides_appstream} _zuka_appstream_tags REGEX "^zuka: ")
+list(TRANSFORM _zuka_appstream_tags REPLACE "^zuka: ([^ ]+).*$" "\\1")
+set(_zuka_lintian_knows_them FALSE)
+if(ZUKA_LINTIAN_EXPLAIN_TAGS)
+    set(_zuka_lintian_knows_them TRUE)
+    foreach(tag IN LISTS _zuka_appstream_tags)
+        execute_process(COMMAND ${ZUKA_LINTIAN_EXPLAIN_TAGS} ${tag}
+            RESULT_VARIABLE _zuka_known OUTPUT_QUIET ERROR_QUIET)
+        if(NOT _zuka_known EQUAL 0)
+            set(_zuka_lintian_knows_them FALSE)
+        endif()
+    endforeach()
+endif()
+if(_zuka_lintian_knows_them)
+    # Without the file's first paragraph, which is about the file itself.
+    file(READ ${_zuka_overrides_appstream} _zuka_more_overrides)
+    string(FIND "${_zuka_more_overrides}" "\n\n" _zuka_end_of_header)
+    math(EXPR _zuka_end_of_header "${_zuka_end_of_header} + 1")
+    string(SUBSTRING "${_zuka_more_overrides}" ${_zuka_end_of_header} -1 _zuka_more_overrides)
+    string(APPEND _zuka_overrides "${_zuka_more_overrides}")
+endif()
+file(WRITE ${ZUKA_LINTIAN_OVERRIDES}.new "${_zuka_overrides}")
+file(COPY_FILE ${ZUKA_LINTIAN_OVERRIDES}.new ${ZUKA_LINTIAN_OVERRIDES} ONLY_IF_DIFFERENT)
+
 # Debian wants the manual page and the changelog compressed, reproducibly (-n: no name or time).
 find_program(ZUKA_GZIP gzip REQUIRED)
 set(_zuka_compressed)
@@ -87,7 +146,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/zuka.6.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${ZUKA_COPYRIGHT} ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
     DESTINATION ${ZUKA_DOCDIR})
-install(FILES ${ZUKA_PACKAGING_DIR}/lintian-overrides
+install(FILES ${ZUKA_LINTIAN_OVERRIDES}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zuka)
 
 if(ZUKA_BUILD_TESTS)

@@ -26,9 +26,9 @@ declare -A sets=(
     [sanitize]=""
     # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures.
     [fuzz]="clang libclang-rt-14-dev libjpeg-turbo-progs"
-    # dpkg-shlibdeps needs file; the validators of what the package installs; an X server to
-    # start the installed game on.
-    [package]="dpkg-dev file desktop-file-utils appstream pngcheck lintian man-db xvfb xdotool
+    # dpkg-shlibdeps needs file; git tells the commit's time, which dates the package; the
+    # validators of what the package installs; an X server to start the installed game on.
+    [package]="dpkg-dev file git desktop-file-utils appstream pngcheck lintian man-db xvfb xdotool
                x11-utils"
     # The whole-process figures run the game on an X server and watch it through xcb.
     [bench]="libbenchmark-dev libxcb1-dev xvfb xdotool x11-utils"

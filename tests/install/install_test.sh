@@ -192,8 +192,31 @@ passed "desktop-file-validate"
 # --strict fails on warnings and notes as well as errors, but not on pedantic hints: the one it
 # gives is that the id has an upper-case letter, which is the reverse-DNS convention for the last
 # part (as in org.gnome.Nautilus) and would otherwise need renaming every file.
-appstreamcli validate-tree --no-net --strict --pedantic "$work/tree" ||
-    fail "appstreamcli found problems in the AppStream metadata"
+# Each finding accepted here is named in full, the tag and what follows it, with its reason; any
+# other error, warning or note fails.
+declare -A appstream_accepted=(
+    # AppStream 1.0 (Debian 13) wants a homepage. The project has no web site, and a made-up
+    # address would send players nowhere.
+    [url-homepage-missing]="the project has no web site"
+    # AppStream 0.16 (Debian 12) predates <developer>, which 1.0 wants in place of the
+    # deprecated <developer_name>; 0.16 passes over the element and notes it as unknown.
+    ["unknown-tag developer"]="AppStream 0.16 does not know <developer> yet"
+)
+appstream=(appstreamcli validate-tree --no-net --strict --pedantic)
+if ! report=$("${appstream[@]}" "$work/tree" 2>&1); then
+    # A finding's line is "SEVERITY: COMPONENT[:LINE]: TAG [WHAT]".
+    relaxed=()
+    while read -r finding; do
+        [[ -n "${appstream_accepted[$finding]:-}" ]] ||
+            { echo "$report" >&2; fail "appstreamcli found problems in the AppStream metadata"; }
+        echo "appstreamcli: accepted: $finding (${appstream_accepted[$finding]})"
+        relaxed+=("--override=${finding%% *}=pedantic")
+    done < <(sed -nE 's/^[[:space:]]*[EWI]: [^[:space:]]+ //p' <<<"$report")
+    # The accepted findings made pedantic, the validator must pass: whatever else made it fail
+    # shows in its output.
+    "${appstream[@]}" "${relaxed[@]}" "$work/tree" >/dev/null 2>&1 ||
+        { echo "$report" >&2; fail "appstreamcli found problems in the AppStream metadata"; }
+fi
 passed "appstreamcli validate-tree"
 
 for size in "${icon_sizes[@]}"; do

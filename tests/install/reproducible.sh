@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Builds the Debian package of one commit twice, as two people would who clone it into different
+# folders and build it at different times with different settings, and fails unless the two
+# packages are the same, byte for byte, with every time inside them the commit's.
+#
+# The two builds differ in the clone's folder (and the length of its path), the build folder
+# (the default one in the clone, which has made a package dated otherwise before, as after a
+# build of another commit; and a fresh one outside the clone), the folder they are started from,
+# the umask, the time zone and the locale, and in the time: they run one after the other. The
+# clones and builds are removed at the end, pass or fail.
+# Usage: tests/install/reproducible.sh [COMMIT]   (HEAD by default)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
+source "$root/tools/xvfb.sh"
+clean_environment "$0" "$@"
+
+commit=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
+epoch=$(git -C "$root" log -1 --format=%ct "$commit")
+started=$SECONDS
+
+fail() {
+    echo "reproducible: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [[ -n "$(git -C "$root" status --porcelain)" && "${1:-HEAD}" == HEAD ]]; then
+    echo "reproducible: note: the work tree has uncommitted changes; the test builds the commit," \
+        "without them"
+fi
+bash "$root/tools/setup.sh" package
+
+# clone FOLDER: a clone of the commit in FOLDER, checked out afresh, so that its files carry the
+# time of the clone.
+clone() {
+    mkdir -p "$(dirname "$1")"
+    git -c advice.detachedHead=false clone --quiet --no-local "$root" "$1"
+    git -C "$1" checkout --quiet --detach "$commit"
+}
+
+# build NAME CLONE BUILD START UMASK SETTINGS...: builds the package of the clone in the folder
+# CLONE with tools/package.sh, in the build folder BUILD (the default one if empty), started in
+# the folder START with the umask and the environment settings given, and copies it to
+# $work/NAME.deb. Its output goes to $work/NAME.log.
+build() {
+    local name=$1 clone=$2 build=$3 start=$4 mask=$5 deb
+    shift 5
+    echo "reproducible: $name: building in ${build:-$clone/build-deb} (umask $mask${*:+, $*})"
+    (cd "$start" && umask "$mask" && env "$@" bash "$clone/tools/package.sh" ${build:+"$build"}) \
+        >"$work/$name.log" 2>&1 ||
+        { tail -n 40 "$work/$name.log" >&2; fail "$name: tools/package.sh failed"; }
+    deb=$(tail -n 1 "$work/$name.log")
+    [[ -f "$deb" ]] || fail "$name: tools/package.sh made no package"
+    cp "$deb" "$work/$name.deb"
+}
+
+clone "$work/a"
+# The clone's build folder first makes a package dated a day before the commit, as it would
+# have for an earlier commit; what it built then must not show in the package it makes next.
+build earlier "$work/a" "" "$work/a" 022 SOURCE_DATE_EPOCH=$((epoch - 86400))
+build first "$work/a" "" "$work/a" 022
+# Built later, from elsewhere, in a deeper folder with a longer name, into a build folder
+# outside the clone, with a umask that lets the group write, and with a local time and a
+# locale other than UTC and C.
+clone "$work/second-clone-in-a-folder-with-a-longer-name/zuka"
+build second "$work/second-clone-in-a-folder-with-a-longer-name/zuka" "$work/build-second" / 002 \
+    TZ=XYZ-14 LC_ALL=C.UTF-8
+
+first=$work/first.deb
+second=$work/second.deb
+echo "reproducible: sha256 $(sha256sum <"$first" | cut -d' ' -f1)  first"
+echo "reproducible: sha256 $(sha256sum <"$second" | cut -d' ' -f1)  second"
+
+# Prints the members of the ar archive PACKAGE, one "name time owner group mode size" a line, as
+# their headers hold them: 60 characters of fixed-width fields, the data padded to an even
+# length.
+ar_members() {
+    local offset=8 size header
+    size=$(stat -c %s "$1")
+    while ((offset < size)); do
+        header=$(dd if="$1" iflag=skip_bytes skip="$offset" bs=60 count=1 status=none)
+        # shellcheck disable=SC2086 # the fields are split on their padding
+        echo ${header:0:16} ${header:16:12} ${header:28:6} ${header:34:6} ${header:40:8} \
+            ${header:48:10}
+        offset=$((offset + 60 + 10#${header:48:10} + 10#${header:48:10} % 2))
+    done
+}
+
+# ---- Where they differ, if they do --------------------------------------------------------------
+# Unpacks PACKAGE into FOLDER: its archive's members, the two tarballs' listings with full times
+# and owners, and the files of each.
+unpack() {
+    mkdir -p "$2/ar" "$2/control" "$2/data"
+    (cd "$2/ar" && ar x "$1")
+    ar_members "$1" >"$2/members"
+    dpkg-deb --ctrl-tarfile "$1" | tar -tv --full-time --numeric-owner >"$2/control.list"
+    dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --numeric-owner >"$2/data.list"
+    dpkg-deb -e "$1" "$2/control"
+    dpkg-deb -x "$1" "$2/data"
+}
+
+if ! cmp "$first" "$second"; then
+    unpack "$first" "$work/1"
+    unpack "$second" "$work/2"
+    {
+        echo "reproducible: the two packages differ. The archive's members (name, time, owner," \
+            "group, mode, size; first, then second):"
+        cat "$work/1/members" "$work/2/members"
+        for member in "$work/1/ar"/*; do
+            cmp "$member" "$work/2/ar/${member##*/}" || true
+        done
+        diff -u --label first --label second "$work/1/control.list" "$work/2/control.list" || true
+        diff -u --label first --label second "$work/1/data.list" "$work/2/data.list" || true
+        echo "reproducible: files that differ:"
+        diff -rq "$work/1/control" "$work/2/control" || true
+        # A file that differs in content is shown with the number of bytes that do.
+        { diff -rq "$work/1/data" "$work/2/data" || true; } | while read -r line; do
+            if [[ "$line" =~ ^Files\ "$work"/1/(.*)\ and\ .*\ differ$ ]]; then
+                file=${BASH_REMATCH[1]}
+                echo "$file: $(cmp -l "$work/1/$file" "$work/2/$file" | wc -l) bytes differ"
+            else
+                echo "$line"
+            fi
+        done
+    } >&2
+    fail "two builds of $commit are not the same; diffoscope on the two packages shows every" \
+        "difference"
+fi
+
+# ---- The time inside -----------------------------------------------------------------------------
+# Every time the package carries is the commit's: the archive's members' and every file's.
+while read -r name mtime _; do
+    [[ "$mtime" == "$epoch" ]] ||
+        fail "the package's member $name is dated $mtime, not the commit's $epoch"
+done < <(ar_members "$first")
+stamp=$(date -u -d "@$epoch" '+%F %T')
+for part in ctrl fsys; do
+    times=$(dpkg-deb --"$part"-tarfile "$first" | TZ=UTC0 tar -tv --full-time |
+        awk '{ print $4, $5 }' | sort -u)
+    [[ "$times" == "$stamp" ]] ||
+        fail "the package's $part tarball holds times other than the commit's $stamp: $times"
+done
+
+echo "reproducible: two builds of $commit gave the same package, dated by the commit ($stamp)," \
+    "in $((SECONDS - started)) s"

@@ -84,6 +84,12 @@ std::unique_ptr<toolkit::TApplication> StartApplication(int& argc, char** argv) 
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    // Qt works in UTF-8 and, started with no locale at all (from a bare session or a service),
+    // says at every start that it switches to C.UTF-8; the program switches without a word.
+    if (!qEnvironmentVariableIsSet("LC_ALL") && !qEnvironmentVariableIsSet("LC_CTYPE") &&
+        !qEnvironmentVariableIsSet("LANG")) {
+        qputenv("LC_CTYPE", "C.UTF-8");
+    }
     StartupMessages::Install(ProgramName(argc, argv));
     auto application = std::make_unique<toolkit::TApplication>(argc, argv);
     StartupMessages::Release();

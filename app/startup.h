@@ -1,5 +1,5 @@
-// What the program decides before Qt starts: how it talks to the X server, and what it says when
-// it finds no display to show its window on.
+// What the program decides before Qt starts: how it talks to the X server, its character set
+// when started with no locale, and what it says when it finds no display to show its window on.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -84,12 +85,15 @@ std::unique_ptr<toolkit::TApplication> StartApplication(int& argc, char** argv) 
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
-    // Qt works in UTF-8 and, started with no locale at all (from a bare session or a service),
-    // says at every start that it switches to C.UTF-8; the program switches without a word.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Started with no locale at all (from a bare session or a service), Qt 6.8 switches to
+    // C.UTF-8 and says so at every start; the program switches first, without a word. Qt 6.4
+    // stays in the C locale, where the switch would cost some 300 KB for nothing.
     if (!qEnvironmentVariableIsSet("LC_ALL") && !qEnvironmentVariableIsSet("LC_CTYPE") &&
         !qEnvironmentVariableIsSet("LANG")) {
         qputenv("LC_CTYPE", "C.UTF-8");
     }
+#endif
     StartupMessages::Install(ProgramName(argc, argv));
     auto application = std::make_unique<toolkit::TApplication>(argc, argv);
     StartupMessages::Release();

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <bit>
 #include <memory>
 
@@ -28,12 +27,17 @@ constexpr TJPF Rgb32Order = std::endian::native == std::endian::little ? TJPF_BG
 } // namespace
 
 QString ResourcePath(std::string_view name, std::string_view type) {
-    // The resources are embedded under upper-case names, which makes the look-up case-blind.
-    const QString path =
-        QString::fromStdString(":/" + std::string(type) + "/" + std::string(name)).toUpper();
     // Names are identifiers; anything else (a slash, a dot) could reach outside the folders.
-    static const QRegularExpression Identifiers(QRegularExpression::anchoredPattern(":/\\w+/\\w+"));
-    return Identifiers.match(path).hasMatch() ? path : QString();
+    const auto identifier = [](std::string_view s) {
+        return !s.empty() &&
+               s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                   "0123456789_") == std::string_view::npos;
+    };
+    if (!identifier(name) || !identifier(type)) {
+        return {};
+    }
+    // The resources are embedded under upper-case names, which makes the look-up case-blind.
+    return QString::fromStdString(":/" + std::string(type) + "/" + std::string(name)).toUpper();
 }
 
 TResourceStream::TResourceStream(std::string_view name, std::string_view type)

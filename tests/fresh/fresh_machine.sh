@@ -17,14 +17,9 @@
 # package mirror and the apt sources are the machine's own (tests/fresh/tree.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
-source "$root/tools/xvfb.sh"
-clean_environment "$0" "$@"
-if [[ $(id -u) -ne 0 ]]; then
-    exec sudo bash "$0" "$@"
-fi
 # shellcheck source=SCRIPTDIR/tree.sh
 source "$root/tests/fresh/tree.sh"
+tree_start "$0" "$@"
 
 releases=()
 while [[ "${1:-}" == --release ]]; do
@@ -35,15 +30,7 @@ done
 commit=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
 work=$(readlink -f "${2:-$root/build-fresh}")
 started=$(date +%s)
-release=""
-
-say() { echo "fresh machine: ${release:+$release: }$*"; }
-fail() {
-    echo "fresh machine: ${release:+$release: }$*" >&2
-    exit 1
-}
-tree_say=say
-tree_fail=fail
+tree_label="fresh machine"
 
 tree_setup "$work" "$commit"
 say "mirror $tree_mirror (from this machine's apt sources), commit $commit"
@@ -75,7 +62,7 @@ run_in_fresh_tree() {
     debs=$(find "$tree/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -printf '%f %s\n' |
         sort | join -v 1 - <(echo "$cached_before") | awk '{ s += $2 } END { printf "%.0f", s / 1e6 }')
     say "$name: status $status after $((seconds / 60)) min $((seconds % 60)) s"
-    grep -E '^(Need to get|After this operation)' "$log" | sed "s/^/fresh machine: $release: $name: apt: /" || true
+    grep -E '^(Need to get|After this operation)' "$log" | sed "s/^/$tree_label: $name: apt: /" || true
     say "$name: $added packages installed, $((kib / 1024)) MiB by dpkg's count; $debs MB of packages downloaded"
     tree_release "$tree"
     rm -rf --one-file-system "$tree"
@@ -102,16 +89,15 @@ try_release() {
     rm -rf --one-file-system "$base"
 
     grep -E '^[0-9]+% tests passed|^Total Test time|tests failed out of' "$work/$release-test.log" |
-        sed "s/^/fresh machine: $release: test: /" || true
+        sed "s/^/$tree_label: test: /" || true
     if [[ $play_status -ne 1 || "$last_line" != "zuka: no display to show the window on"* ]]; then
-        echo "fresh machine: $release: the play command did not end as a start without a" \
-            "display does (status $play_status); the end of its output:" >&2
+        echo "$tree_label: the play command did not end as a start without a display does" \
+            "(status $play_status); the end of its output:" >&2
         tail -n 40 "$work/$release-play.log" >&2
         ok=false
     fi
     if [[ $test_status -ne 0 ]]; then
-        echo "fresh machine: $release: the test command failed (status $test_status); the end" \
-            "of its output:" >&2
+        echo "$tree_label: the test command failed (status $test_status); the end of its output:" >&2
         tail -n 80 "$work/$release-test.log" >&2
         ok=false
     fi
@@ -120,10 +106,11 @@ try_release() {
 
 failed=()
 for release in "${releases[@]}"; do
+    tree_label="fresh machine: $release"
     try_release
     $release_ok || failed+=("$release")
 done
-release=""
+tree_label="fresh machine"
 if ((${#failed[@]} > 0)); then
     fail "the commands misbehaved on ${failed[*]}"
 fi

@@ -1,16 +1,33 @@
 # Shell functions that make fresh, minimal Debian trees (debootstrap) holding a clone of one
 # commit, run commands in them with an empty environment, and remove them again, every mount
 # included, on pass and on fail. Sourced by tests/fresh/fresh_machine.sh and
-# tests/fresh/checks_in_tree.sh, which run as root.
+# tests/fresh/checks_in_tree.sh.
 #
-# tree_setup WORK COMMIT [SIZE]: trees go under WORK, emptied first and removed at exit, in
-# memory (SIZE, 8G by default) where the machine has enough. Sets tree_mirror and tree_commit.
-# tree_base RELEASE BASE: a debootstrap tree of RELEASE at BASE with the commit cloned into
-# /root/zuka. tree_enter TREE mounts what programs inside need; tree_run TREE COMMAND LOG runs
-# COMMAND there from /root/zuka; tree_release TREE ends what still runs inside and unmounts it.
-# Before tree_setup, the caller sets tree_say to the function that prints its progress lines
-# and tree_fail to the one that prints a failure and exits.
-# shellcheck shell=bash disable=SC2154 # root, tree_say and tree_fail come from the sourcing script
+# tree_start "$0" "$@": first thing, runs the calling script again in an empty environment and
+# as root (through sudo where it is not). tree_setup WORK COMMIT [SIZE]: trees go under WORK,
+# emptied first and removed at exit, in memory (SIZE, 8G by default) where the machine has
+# enough; sets tree_mirror. tree_base RELEASE BASE: a debootstrap tree of RELEASE at BASE with
+# COMMIT cloned into /root/zuka. tree_enter TREE mounts what programs inside need; tree_run TREE
+# COMMAND LOG runs COMMAND there from /root/zuka; tree_release TREE ends what still runs inside
+# and unmounts it. say and fail print progress and failures, each line starting with tree_label,
+# which the caller sets.
+# shellcheck shell=bash disable=SC2154 # root and tree_label come from the sourcing script
+
+# shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
+source "$root/tools/xvfb.sh"
+
+tree_start() {
+    clean_environment "$@"
+    if [[ $(id -u) -ne 0 ]]; then
+        exec sudo bash "$@"
+    fi
+}
+
+say() { echo "$tree_label: $*"; }
+fail() {
+    echo "$tree_label: $*" >&2
+    exit 1
+}
 
 # The environment every command in a tree gets: nothing but a PATH and root's home.
 tree_env=(/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
@@ -98,10 +115,10 @@ tree_setup() {
     trap _tree_cleanup EXIT
     host_suite=$(_host_suite)
     tree_mirror=$(_mirror_of_sources "$host_suite" | head -n1)
-    [[ -n "$tree_mirror" ]] || "$tree_fail" "no apt source of this machine offers $host_suite main"
+    [[ -n "$tree_mirror" ]] || fail "no apt source of this machine offers $host_suite main"
     bash "$root/tools/setup.sh" fresh
     if [[ -n "$(_tree_mounts_left)" ]]; then
-        "$tree_fail" "something is still mounted under $_tree_work from an earlier run"
+        fail "something is still mounted under $_tree_work from an earlier run"
     fi
     rm -rf --one-file-system "$_tree_work"
     mkdir -p "$_tree_work"
@@ -127,16 +144,16 @@ _tree_sources() {
 
 tree_base() {
     local release=$1 base=$2
-    "$tree_say" "debootstrap --variant=minbase --include=git,ca-certificates $release"
+    say "debootstrap --variant=minbase --include=git,ca-certificates $release"
     debootstrap --variant=minbase --include=git,ca-certificates "$release" "$base" \
         "$tree_mirror" >"$base.debootstrap.log" 2>&1 ||
-        { tail -n 30 "$base.debootstrap.log" >&2; "$tree_fail" "debootstrap failed"; }
+        { tail -n 30 "$base.debootstrap.log" >&2; fail "debootstrap failed"; }
     _tree_sources "$release" "$base"
     cp /etc/resolv.conf "$base/etc/resolv.conf"
     git clone --quiet --no-local "$root" "$base/root/zuka"
     git -C "$base/root/zuka" checkout --quiet --detach "$tree_commit"
     # The newcomer's build folders must not exist yet.
-    [[ ! -e "$base/root/zuka/build" ]] || "$tree_fail" "the clone holds a build folder"
+    [[ ! -e "$base/root/zuka/build" ]] || fail "the clone holds a build folder"
 }
 
 tree_enter() {

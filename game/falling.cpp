@@ -5,19 +5,19 @@ namespace zuka {
 
 void TForm1::StepBlock(TBlock block) {
     const TBlockRef b = Block(block);
-    if (b.Y < BottomY && State.Field[b.X / CellWidth][b.Y / CellHeight + 1] == 0) {
+    if (b.Y < BottomY && State.Field[b.X / CellWidth][(b.Y / CellHeight) + 1] == 0) {
         MoveBlock(block, 0, 1);
     }
 }
 
 bool TForm1::Rests(TBlock block) {
     const TBlockRef b = Block(block);
-    return b.Y == BottomY || State.Field[b.X / CellWidth][b.Y / CellHeight + 1] != 0;
+    return b.Y == BottomY || State.Field[b.X / CellWidth][(b.Y / CellHeight) + 1] != 0;
 }
 
 bool TForm1::CanDrop(TBlock block) {
     const TBlockRef b = Block(block);
-    return State.Field[b.X / CellWidth][(b.Y + 1) / CellHeight + 1] == 0;
+    return State.Field[b.X / CellWidth][((b.Y + 1) / CellHeight) + 1] == 0;
 }
 
 void TForm1::SettleBlock(TBlock block) {

@@ -65,11 +65,11 @@ void TForm1::RotatePair() {
     };
     const bool vertical = s.X1 == s.X2;
     if (vertical && s.X1 < RightmostX && s.Y1 > s.Y2) {
-        const int c = s.X1 / CellWidth + 1;
+        const int c = (s.X1 / CellWidth) + 1;
         const int r = (s.Y1 - CellHeight) / CellHeight;
         turn(isFree(c, r) && isFree(c, r + 1), TBlock::Block1, CellWidth, -CellHeight);
     } else if (vertical && s.X2 < RightmostX && s.Y2 > s.Y1) {
-        const int c = s.X2 / CellWidth + 1;
+        const int c = (s.X2 / CellWidth) + 1;
         const int r = (s.Y2 - CellHeight) / CellHeight;
         turn(isFree(c, r) && isFree(c, r + 1), TBlock::Block2, CellWidth, -CellHeight);
     } else if (s.Y1 == s.Y2 && s.Y1 >= CellHeight && s.X1 > s.X2) {

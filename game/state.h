@@ -99,7 +99,7 @@ struct TPlayState {
     std::int32_t SeedCount{};
 
     // Deals the kinds; seeded from the calendar clock at every Start.
-    std::minstd_rand Random{};
+    std::minstd_rand Random;
 };
 
 } // namespace zuka

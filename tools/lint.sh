@@ -47,11 +47,13 @@ EOF
 status=0
 
 echo "clang-tidy ($jobs at a time)"
-# run-clang-tidy prints each command line, colours and clang's count of the warnings it kept
-# quiet (those in Qt's and the system's headers); only the findings are kept.
+# run-clang-tidy prints each command line (clang-tidy 19 with its progress before it), colours
+# and clang's count of the warnings it kept quiet (those in Qt's and the system's headers); only
+# the findings are kept.
 if ! run-clang-tidy -p "$build/lint" -j "$jobs" -quiet "^$root/" 2>&1 |
     sed -e 's/\x1b\[[0-9;]*m//g' -e '/^[^ ]*clang-tidy[^ ]* --use-color /d' \
-        -e '/^[0-9]* warnings\? generated\.$/d'; then
+        -e '/^\[ *[0-9]*\/[0-9]*\]\[[0-9.]*s\] [^ ]*clang-tidy/d' \
+        -e '/^Running clang-tidy for [0-9]* files/d' -e '/^[0-9]* warnings\? generated\.$/d'; then
     status=1
 fi
 

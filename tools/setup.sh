@@ -8,7 +8,8 @@
 #   package   the Debian package and the test of its install (play included)
 #   bench     the benchmarks and the whole-process figures (play included)
 #   fresh     the test of the README's commands on a fresh Debian tree
-# Made for Debian 12 (bookworm) with Qt 6.4. Safe to run again: it installs only what is missing.
+# Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
+# it installs only what is missing.
 set -euo pipefail
 
 declare -A sets=(
@@ -24,8 +25,9 @@ declare -A sets=(
             grim jq procps"
     [lint]="clang clang-tidy cppcheck python3"
     [sanitize]=""
-    # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures.
-    [fuzz]="clang libclang-rt-14-dev libjpeg-turbo-progs"
+    # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures. The
+    # unversioned names are each release's own clang: 14 on Debian 12, 19 on Debian 13.
+    [fuzz]="clang libclang-rt-dev libjpeg-turbo-progs"
     # dpkg-shlibdeps needs file; git tells the commit's time, which dates the package; the
     # validators of what the package installs; an X server to start the installed game on.
     [package]="dpkg-dev file git desktop-file-utils appstream pngcheck lintian man-db xvfb xdotool

@@ -60,15 +60,15 @@ QImage Load(const char* path) {
 }
 
 FieldPlace Place(char** argv) {
-    return {std::atoi(argv[0]), std::atoi(argv[1]), std::atof(argv[2])};
+    return {.left = std::atoi(argv[0]), .top = std::atoi(argv[1]), .scale = std::atof(argv[2])};
 }
 
 void PrintCells(const QImage& screen, const FieldPlace& field) {
     for (int r = 0; r < Rows; ++r) {
         std::string row;
         for (int c = 0; c < Columns; ++c) {
-            const int kind = KindAt(screen, field.X(c * CellWidth + SampleX + 0.5),
-                                    field.Y(r * CellHeight + SampleY + 0.5));
+            const int kind = KindAt(screen, field.X((c * CellWidth) + SampleX + 0.5),
+                                    field.Y((r * CellHeight) + SampleY + 0.5));
             row += kind == 0 ? '.' : static_cast<char>('0' + kind);
         }
         std::puts(row.c_str());
@@ -85,7 +85,7 @@ int PrintStaleCells(const QImage& before, const QImage& after, const FieldPlace&
     std::vector<bool> skip(static_cast<std::size_t>(width) * height, false);
     for (int r = 0; r < Rows; ++r) {
         for (int c = 0; c < Columns; ++c) {
-            const std::size_t at = static_cast<std::size_t>(r) * Columns + c;
+            const std::size_t at = (static_cast<std::size_t>(r) * Columns) + c;
             if (at < mask.size() && mask[at] != '.') {
                 for (int y = field.Y(r * CellHeight) - 1; y <= field.Y((r + 1) * CellHeight); ++y) {
                     for (int x = field.X(c * CellWidth) - 1; x <= field.X((c + 1) * CellWidth);
@@ -93,7 +93,7 @@ int PrintStaleCells(const QImage& before, const QImage& after, const FieldPlace&
                         const int fx = x - field.left;
                         const int fy = y - field.top;
                         if (fx >= 0 && fy >= 0 && fx < width && fy < height) {
-                            skip[static_cast<std::size_t>(fy) * width + fx] = true;
+                            skip[(static_cast<std::size_t>(fy) * width) + fx] = true;
                         }
                     }
                 }
@@ -105,7 +105,7 @@ int PrintStaleCells(const QImage& before, const QImage& after, const FieldPlace&
         for (int fx = 0; fx < width; ++fx) {
             const int x = field.left + fx;
             const int y = field.top + fy;
-            if (!skip[static_cast<std::size_t>(fy) * width + fx] &&
+            if (!skip[(static_cast<std::size_t>(fy) * width) + fx] &&
                 before.pixel(x, y) != after.pixel(x, y)) {
                 const auto r = static_cast<std::size_t>(fy / (CellHeight * field.scale));
                 const auto c = static_cast<std::size_t>(fx / (CellWidth * field.scale));

@@ -12,7 +12,7 @@ namespace {
 template <class... Parts> Failure Broken(std::string rule, const Parts&... parts) {
     std::ostringstream detail;
     (detail << ... << parts);
-    return {std::move(rule), detail.str()};
+    return {.Rule = std::move(rule), .Detail = detail.str()};
 }
 
 constexpr int RightmostX = (ColumnCount - 1) * CellWidth;

@@ -86,9 +86,9 @@ std::optional<Failure> PlayRunner::Run(const PlayEvent& event, int& call) {
         try {
             Deliver(event.Top);
         } catch (const std::exception& e) {
-            failed = Failure{"exception escaped", e.what()};
+            failed = Failure{.Rule = "exception escaped", .Detail = e.what()};
         } catch (...) {
-            failed = Failure{"exception escaped", "not a std::exception"};
+            failed = Failure{.Rule = "exception escaped", .Detail = "not a std::exception"};
         }
         if (!failed) {
             failed = checker_.Check(*form_, trace_);
@@ -109,7 +109,7 @@ PlayOutcome Replay(const PlaySequence& events) {
     for (std::size_t i = 0; i < events.size(); ++i) {
         int call = 0;
         if (auto failed = runner.Run(events[i], call)) {
-            return {std::move(failed), i, call};
+            return {.Failed = std::move(failed), .Event = i, .Call = call};
         }
     }
     return {};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace zuka::random_play {
 
@@ -12,6 +14,14 @@ PlaySequence CutAfter(PlaySequence events, const PlayOutcome& outcome) {
     events.erase(events.begin() + static_cast<std::ptrdiff_t>(outcome.Event) + 1, events.end());
     events.back().Top.Count = outcome.Call + 1;
     return events;
+}
+
+// The invariant that `outcome` broke, which every smaller candidate must break too.
+std::string BrokenRule(const PlayOutcome& outcome) {
+    if (!outcome.Failed) {
+        throw std::invalid_argument("Shrink: the outcome given broke no invariant");
+    }
+    return outcome.Failed->Rule;
 }
 
 // Smaller variants of one event, simplest first.
@@ -57,7 +67,7 @@ class Shrinking {
 public:
     Shrinking(const PlaySequence& events, const PlayOutcome& failed, const PlayTrial& trial,
               int maxTrials)
-        : trial_(trial), maxTrials_(maxTrials), rule_(failed.Failed->Rule) {
+        : trial_(&trial), maxTrials_(maxTrials), rule_(BrokenRule(failed)) {
         best_.Events = CutAfter(events, failed);
         best_.Outcome = failed;
     }
@@ -68,7 +78,7 @@ public:
             return false;
         }
         ++best_.Trials;
-        PlayOutcome outcome = trial_(candidate);
+        PlayOutcome outcome = (*trial_)(candidate);
         if (!outcome.Failed || outcome.Failed->Rule != rule_) {
             return false;
         }
@@ -149,7 +159,8 @@ public:
     ShrinkResult Result() { return std::move(best_); }
 
 private:
-    const PlayTrial& trial_;
+    // A pointer rather than a reference keeps the shrinking state an assignable value.
+    const PlayTrial* trial_;
     int maxTrials_;
     std::string rule_;
     ShrinkResult best_;

@@ -15,11 +15,11 @@ struct PictureSize {
 };
 
 constexpr std::array<PictureSize, kBackgroundCount> kBackgroundSizes{{
-    {276, 505},
-    {270, 424},
-    {235, 379},
-    {258, 372},
-    {264, 447},
+    {.width = 276, .height = 505},
+    {.width = 270, .height = 424},
+    {.width = 235, .height = 379},
+    {.width = 258, .height = 372},
+    {.width = 264, .height = 447},
 }};
 
 // Backgrounds are numbered from 1, as the game names its pictures.

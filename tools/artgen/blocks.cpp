@@ -8,16 +8,16 @@ namespace artgen {
 namespace {
 
 constexpr std::array<BlockStyle, kBlockKinds> kStyles{{
-    {Shape::Gem, {Ink::Red, Ink::Navy}},
-    {Shape::RoundRing, {Ink::Blue, Ink::Navy}},
-    {Shape::SquareRing, {Ink::Yellow, Ink::Navy}},
-    {Shape::Dome, {Ink::Lime, Ink::Navy}},
-    {Shape::Heart, {Ink::Fuchsia, Ink::Purple}},
+    {.shape = Shape::Gem, .inks = {.main = Ink::Red, .edge = Ink::Navy}},
+    {.shape = Shape::RoundRing, .inks = {.main = Ink::Blue, .edge = Ink::Navy}},
+    {.shape = Shape::SquareRing, .inks = {.main = Ink::Yellow, .edge = Ink::Navy}},
+    {.shape = Shape::Dome, .inks = {.main = Ink::Lime, .edge = Ink::Navy}},
+    {.shape = Shape::Heart, .inks = {.main = Ink::Fuchsia, .edge = Ink::Purple}},
 }};
 
 // A black border a pixel wide keeps neighbouring blocks apart when the field is packed, and
 // keeps the bottom-left pixel black, which the game relies on.
-constexpr Box kFigureBox{1, 1, kBlockWidth - 2, kBlockHeight - 2};
+constexpr Box kFigureBox{.left = 1, .top = 1, .width = kBlockWidth - 2, .height = kBlockHeight - 2};
 constexpr int kEdgeWidth = 3;
 
 } // namespace

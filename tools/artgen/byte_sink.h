@@ -8,9 +8,9 @@ namespace artgen {
 
 class ByteSink {
 public:
-    explicit ByteSink(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    explicit ByteSink(std::vector<std::uint8_t>& bytes) : bytes_(&bytes) {}
 
-    void u8(std::uint8_t value) { bytes_.push_back(value); }
+    void u8(std::uint8_t value) { bytes_->push_back(value); }
     void u16(std::uint16_t value) {
         u8(static_cast<std::uint8_t>(value & 0xFFU));
         u8(static_cast<std::uint8_t>(value >> 8U));
@@ -22,7 +22,8 @@ public:
     void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
 
 private:
-    std::vector<std::uint8_t>& bytes_;
+    // A pointer rather than a reference, so that a sink can be assigned like any value.
+    std::vector<std::uint8_t>* bytes_;
 };
 
 } // namespace artgen

@@ -13,15 +13,15 @@ struct Colour {
 };
 
 constexpr Colour rgb(double red, double green, double blue) {
-    return {red, green, blue};
+    return {.red = red, .green = green, .blue = blue};
 }
 
 constexpr Colour operator+(const Colour& a, const Colour& b) {
-    return {a.red + b.red, a.green + b.green, a.blue + b.blue};
+    return {.red = a.red + b.red, .green = a.green + b.green, .blue = a.blue + b.blue};
 }
 
 constexpr Colour operator*(const Colour& c, double k) {
-    return {c.red * k, c.green * k, c.blue * k};
+    return {.red = c.red * k, .green = c.green * k, .blue = c.blue * k};
 }
 
 constexpr double clamp01(double t) {
@@ -40,7 +40,7 @@ constexpr double smoothstep(double edge0, double edge1, double x) {
 
 // Shifts brightness while keeping the hue, for texture that must not tint the scene.
 constexpr Colour brighten(const Colour& c, double amount) {
-    return c + Colour{amount, amount, amount};
+    return c + Colour{.red = amount, .green = amount, .blue = amount};
 }
 
 } // namespace artgen

@@ -30,7 +30,10 @@ IndexedImage drawIcon(int size) {
     for (std::size_t slot = 0; slot < kKindsShown.size(); ++slot) {
         const int column = static_cast<int>(slot % 2);
         const int row = static_cast<int>(slot / 2);
-        const Box box{column * cell + gap, row * cell + gap, cell - 2 * gap, cell - 2 * gap};
+        const Box box{.left = (column * cell) + gap,
+                      .top = (row * cell) + gap,
+                      .width = cell - (2 * gap),
+                      .height = cell - (2 * gap)};
         const BlockStyle style = blockStyle(kKindsShown[slot]);
         drawShape(icon, style.shape, box, style.inks, size / kPixelsPerEdgePixel);
     }

@@ -49,7 +49,7 @@ std::size_t IndexedImage::offset(int x, int y) const {
                                 ") lies outside a " + std::to_string(width_) + " x " +
                                 std::to_string(height_) + " picture");
     }
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) +
            static_cast<std::size_t>(x);
 }
 

@@ -146,7 +146,7 @@ void compress(CompressSession& session, const RgbImage& image, const JpegSetting
     while (info.next_scanline < info.image_height) {
         // libjpeg only reads the row; its interface predates const.
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): see above.
-        auto* row = const_cast<JSAMPLE*>(image.pixels.data() + info.next_scanline * stride);
+        auto* row = const_cast<JSAMPLE*>(image.pixels.data() + (info.next_scanline * stride));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -22,7 +22,7 @@ double fade(double t) {
 }
 
 double lerp(double a, double b, double t) {
-    return a + (b - a) * t;
+    return a + ((b - a) * t);
 }
 
 } // namespace
@@ -36,12 +36,12 @@ std::uint64_t Sequence::next() {
 
 double Sequence::uniform(double low, double high) {
     const double unit = static_cast<double>(next() >> 11U) / kTwoTo53;
-    return low + (high - low) * unit;
+    return low + ((high - low) * unit);
 }
 
 double latticeValue(int x, int y, std::uint32_t seed) {
-    const std::uint32_t h = mix32(static_cast<std::uint32_t>(x) * 0x8DA6B343U ^
-                                  mix32(static_cast<std::uint32_t>(y) * 0xD8163841U ^ seed));
+    const std::uint32_t h = mix32((static_cast<std::uint32_t>(x) * 0x8DA6B343U) ^
+                                  mix32((static_cast<std::uint32_t>(y) * 0xD8163841U) ^ seed));
     return static_cast<double>(h) / kTwoTo32;
 }
 
@@ -65,7 +65,7 @@ double ValueNoise::fractal(double x, double y, int octaves) const {
     double scale = 1.0;
     for (int octave = 0; octave < octaves; ++octave) {
         // Offsetting each octave keeps the lattice corners of different octaves from lining up.
-        sum += weight * at(x * scale + octave * 17.31, y * scale - octave * 9.73);
+        sum += weight * at((x * scale) + (octave * 17.31), (y * scale) - (octave * 9.73));
         total += weight;
         weight *= 0.5;
         scale *= 2.0;

@@ -62,14 +62,16 @@ bool write(const PngWrite& w, const IndexedImage& image, const png_color* palett
 std::vector<std::uint8_t> encodePng(const IndexedImage& image) {
     std::array<png_color, kStandardPalette.size()> palette{};
     for (std::size_t i = 0; i < palette.size(); ++i) {
-        palette[i] = {kStandardPalette[i].red, kStandardPalette[i].green, kStandardPalette[i].blue};
+        palette[i] = {.red = kStandardPalette[i].red,
+                      .green = kStandardPalette[i].green,
+                      .blue = kStandardPalette[i].blue};
     }
     const auto width = static_cast<std::size_t>(image.width());
     const auto height = static_cast<std::size_t>(image.height());
     std::vector<std::uint8_t> indices(width * height);
     std::vector<png_bytep> rows(height);
     for (int y = 0; y < image.height(); ++y) {
-        png_bytep row = indices.data() + static_cast<std::size_t>(y) * width;
+        png_bytep row = indices.data() + (static_cast<std::size_t>(y) * width);
         for (int x = 0; x < image.width(); ++x) {
             row[x] = indexOf(image.at(x, y));
         }

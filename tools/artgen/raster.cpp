@@ -23,7 +23,7 @@ RgbImage render(int width, int height, const Painter& paint) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("scene size must be positive");
     }
-    RgbImage image{width, height, {}};
+    RgbImage image{.width = width, .height = height, .pixels = {}};
     image.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -26,9 +26,9 @@ struct Ridge {
 
 // Far to near: each range is darker and less hazy than the one behind it.
 constexpr std::array<Ridge, 3> kRidges{{
-    {202.0, 30.0, 95.0, rgb(122, 102, 132)},
-    {244.0, 34.0, 70.0, rgb(98, 90, 114)},
-    {290.0, 38.0, 56.0, rgb(76, 84, 90)},
+    {.base = 202.0, .amplitude = 30.0, .wavelength = 95.0, .colour = rgb(122, 102, 132)},
+    {.base = 244.0, .amplitude = 34.0, .wavelength = 70.0, .colour = rgb(98, 90, 114)},
+    {.base = 290.0, .amplitude = 38.0, .wavelength = 56.0, .colour = rgb(76, 84, 90)},
 }};
 
 Colour sky(const ValueNoise& noise, int x, int y) {
@@ -37,7 +37,7 @@ Colour sky(const ValueNoise& noise, int x, int y) {
                         : mix(kMidSky, kLowSky, smoothstep(0.55, 1.0, t));
     const double dx = x - 150.0;
     const double dy = (y - (kHorizon - 12.0)) * 1.6;
-    c = mix(c, kSunGlow, 0.5 * std::exp(-(dx * dx + dy * dy) / (2.0 * 58.0 * 58.0)));
+    c = mix(c, kSunGlow, 0.5 * std::exp(-((dx * dx) + (dy * dy)) / (2.0 * 58.0 * 58.0)));
     // Long thin streaks, kept to the middle of the sky so the horizon stays clear.
     const double streak = noise.fractal(x / 110.0, y / 15.0, 4);
     const double band = smoothstep(0.55, 0.7, streak) * smoothstep(25.0, 70.0, y) *
@@ -47,9 +47,9 @@ Colour sky(const ValueNoise& noise, int x, int y) {
 
 double ridgeLine(const ValueNoise& noise, std::size_t layer, double x) {
     const Ridge& ridge = kRidges[layer];
-    const double n = noise.fractal(x / ridge.wavelength + 31.7 * static_cast<double>(layer),
+    const double n = noise.fractal((x / ridge.wavelength) + (31.7 * static_cast<double>(layer)),
                                    5.3 * static_cast<double>(layer), 3);
-    return ridge.base - ridge.amplitude * (n - 0.5) * 2.0;
+    return ridge.base - (ridge.amplitude * (n - 0.5) * 2.0);
 }
 
 Colour hill(const ValueNoise& noise, std::size_t layer, double depth, int x, int y) {
@@ -59,7 +59,7 @@ Colour hill(const ValueNoise& noise, std::size_t layer, double depth, int x, int
     Colour c = mix(ridge.colour, kSunGlow, rim * std::exp(-std::max(depth, 0.0) / 3.0));
     c = mix(c, kValleyShade, 0.5 * smoothstep(0.0, 160.0, depth));
     const double grain =
-        noise.fractal(x / 14.0 + 50.0 * static_cast<double>(layer), y / 14.0, 3) - 0.5;
+        noise.fractal((x / 14.0) + (50.0 * static_cast<double>(layer)), y / 14.0, 3) - 0.5;
     return brighten(c, grain * 12.0);
 }
 

@@ -31,10 +31,26 @@ struct Layer {
 
 // Far to near: nearer rows are taller, wider, darker and stand lower in the picture.
 constexpr std::array<Layer, 4> kLayers{{
-    {206.0, 58.0, 10.0, 15.0, rgb(134, 147, 143)},
-    {238.0, 80.0, 13.0, 22.0, rgb(112, 127, 120)},
-    {276.0, 108.0, 17.0, 31.0, rgb(90, 106, 97)},
-    {326.0, 146.0, 22.0, 46.0, rgb(68, 84, 74)},
+    {.base = 206.0,
+     .treeHeight = 58.0,
+     .halfWidth = 10.0,
+     .spacing = 15.0,
+     .colour = rgb(134, 147, 143)},
+    {.base = 238.0,
+     .treeHeight = 80.0,
+     .halfWidth = 13.0,
+     .spacing = 22.0,
+     .colour = rgb(112, 127, 120)},
+    {.base = 276.0,
+     .treeHeight = 108.0,
+     .halfWidth = 17.0,
+     .spacing = 31.0,
+     .colour = rgb(90, 106, 97)},
+    {.base = 326.0,
+     .treeHeight = 146.0,
+     .halfWidth = 22.0,
+     .spacing = 46.0,
+     .colour = rgb(68, 84, 74)},
 }};
 
 struct Tree {
@@ -67,7 +83,7 @@ bool treeCovers(const Tree& tree, double x, double y) {
         return false;
     }
     // Each tier flares out at its bottom, which gives the fir its stepped outline.
-    const double tier = rise * kTiers - std::floor(rise * kTiers);
+    const double tier = (rise * kTiers) - std::floor(rise * kTiers);
     return off <= tree.halfWidth * (1.0 - rise) * (0.6 + 0.4 * (1.0 - tier)) + 0.6;
 }
 
@@ -112,7 +128,7 @@ private:
     [[nodiscard]] Colour shade(std::size_t layer, int x, int y) const {
         const Layer& l = kLayers[layer];
         // Mist lies low, so the foot of every row fades towards the fog behind it.
-        const double low = smoothstep(l.base - 0.7 * l.treeHeight, l.base + 14.0, y);
+        const double low = smoothstep(l.base - (0.7 * l.treeHeight), l.base + 14.0, y);
         Colour c = mix(l.colour, fog(x, y), 0.35 * low);
         return brighten(c, (noise_.fractal(x / 5.0, y / 9.0, 2) - 0.5) * 10.0);
     }

@@ -39,8 +39,10 @@ std::vector<Star> placeStars() {
     Sequence sequence(kStarSeed);
     std::vector<Star> stars;
     while (static_cast<int>(stars.size()) < kStarCount) {
-        const Star star{sequence.uniform(4.0, kShownWidth + 24.0), sequence.uniform(4.0, 250.0),
-                        sequence.uniform(0.45, 0.95), sequence.uniform(0.35, 1.0)};
+        const Star star{.x = sequence.uniform(4.0, kShownWidth + 24.0),
+                        .y = sequence.uniform(4.0, 250.0),
+                        .radius = sequence.uniform(0.45, 0.95),
+                        .brightness = sequence.uniform(0.35, 1.0)};
         if (std::hypot(star.x - kMoonX, star.y - kMoonY) > 32.0) {
             stars.push_back(star);
         }
@@ -73,8 +75,8 @@ RgbImage paintStarryNight(int width, int height) {
     const std::vector<Star> stars = placeStars();
     return render(width, height, [&](int x, int y) {
         const double texture = (noise.fractal(x / 10.0, y / 10.0, 3) - 0.5) * 10.0;
-        const double farRidge = kHorizon - 12.0 - 30.0 * (noise.fractal(x / 45.0, 2.9, 3) - 0.3);
-        const double nearRidge = kHorizon - 22.0 * (noise.fractal(x / 60.0, 7.7, 3) - 0.3);
+        const double farRidge = kHorizon - 12.0 - (30.0 * (noise.fractal(x / 45.0, 2.9, 3) - 0.3));
+        const double nearRidge = kHorizon - (22.0 * (noise.fractal(x / 60.0, 7.7, 3) - 0.3));
         // Partial cover smooths both ridge lines against what lies behind them.
         Colour c = sky(noise, stars, x, y);
         c = mix(c, brighten(kFarHills, 0.5 * texture), clamp01(y + 0.5 - farRidge));

@@ -32,14 +32,14 @@ Colour sky(const ValueNoise& noise, int x, int y) {
 
 double islandTop(const ValueNoise& noise, int x) {
     const double hump = smoothstep(118.0, 150.0, x) * (1.0 - smoothstep(172.0, 214.0, x));
-    return kHorizon - hump * (7.0 + 9.0 * noise.fractal(x / 16.0, 3.5, 3));
+    return kHorizon - (hump * (7.0 + 9.0 * noise.fractal(x / 16.0, 3.5, 3)));
 }
 
 Colour water(const ValueNoise& noise, int x, int y) {
     const double t = (y - kHorizon) / (kShownHeight - kHorizon);
     Colour c = mix(kFarWater, kNearWater, std::pow(clamp01(t), 0.8));
     // Ripples grow as they come closer, which sells the perspective.
-    const double size = 0.35 + 1.6 * t;
+    const double size = 0.35 + (1.6 * t);
     const double ripple = noise.fractal(x / (60.0 * size), y / (2.6 * size), 4);
     c = brighten(c, (ripple - 0.5) * 30.0);
     const double path = std::exp(-std::pow((x - kSunX) / (9.0 + 34.0 * t), 2.0));

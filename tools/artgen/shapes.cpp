@@ -25,26 +25,26 @@ bool insideRoundedSquare(double x, double y, double radius) {
 
 bool insideHeart(double u, double v) {
     const double x = (2.0 * u - 1.0) * kHeartHalfWidth;
-    const double y = kHeartTop - v * (kHeartTop - kHeartBottom);
-    const double r = x * x + y * y - 1.0;
+    const double y = kHeartTop - (v * (kHeartTop - kHeartBottom));
+    const double r = (x * x) + (y * y) - 1.0;
     return r * r * r - x * x * y * y * y <= 0.0;
 }
 
 } // namespace
 
 bool shapeContains(Shape shape, double u, double v) {
-    const double x = 2.0 * u - 1.0;
-    const double y = 2.0 * v - 1.0;
+    const double x = (2.0 * u) - 1.0;
+    const double y = (2.0 * v) - 1.0;
     switch (shape) {
     case Shape::Gem:
         return std::abs(x) <= 1.0 && std::abs(y) <= 1.0 && std::abs(x) + std::abs(y) <= kGemCorner;
     case Shape::RoundRing: {
-        const double r2 = x * x + y * y;
+        const double r2 = (x * x) + (y * y);
         return r2 <= 1.0 && r2 >= kRoundHoleRadius * kRoundHoleRadius;
     }
     case Shape::SquareRing:
         return insideRoundedSquare(x, y, kSquareRingCorner) &&
-               !(std::abs(x) < kSquareHoleHalf && std::abs(y) < kSquareHoleHalf);
+               (std::abs(x) >= kSquareHoleHalf || std::abs(y) >= kSquareHoleHalf);
     case Shape::Dome: {
         // Half an ellipse standing on the bottom of the box.
         const double rise = (y - 1.0) / 2.0;

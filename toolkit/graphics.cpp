@@ -31,7 +31,7 @@ TColor TCanvas::Pixels(int x, int y) const {
     if (x < 0 || y < 0 || x >= bitmap_.width_ || y >= bitmap_.height_) {
         return CLR_INVALID;
     }
-    const QRgb c = bitmap_.PixelsTo(false)[y * bitmap_.width_ + x];
+    const QRgb c = bitmap_.pixels_[y * bitmap_.width_ + x];
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
@@ -39,19 +39,22 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
     if (x < 0 || y < 0 || x >= bitmap_.width_ || y >= bitmap_.height_ || (color & ~0xFFFFFF) != 0) {
         return;
     }
-    bitmap_.PixelsTo(true)[y * bitmap_.width_ + x] = ToQRgb(color);
+    if (!bitmap_.image_.isDetached()) {
+        bitmap_.LookUpPixels();
+    }
+    bitmap_.pixels_[y * bitmap_.width_ + x] = ToQRgb(color);
     bitmap_.PixelChanged(x, y);
 }
 
 void TCanvas::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
-    // A painter may give the picture pixels of its own, and bits() in PixelsTo does.
-    bitmap_.pixels_ = nullptr;
     QImage& target = bitmap_.image_;
     if (!target.isNull()) {
         QPainter painter(&target);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         bitmap_.Changed(paint(painter, target));
     }
+    // A painter may give the picture pixels of its own.
+    bitmap_.LookUpPixels();
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
@@ -99,8 +102,8 @@ void TBitmap::LoadFromResourceName(std::string_view name) {
 void TBitmap::Replace(QImage image) {
     // A smaller picture leaves part of the old one on show unless that part repaints too.
     const QRect before = image_.rect();
-    pixels_ = nullptr;
     image_ = std::move(image);
+    LookUpPixels();
     width_ = image_.width();
     height_ = image_.height();
     Changed(before.united(image_.rect()));

@@ -105,14 +105,9 @@ public:
 private:
     friend class TCanvas;
 
-    // 32-bit rows have no padding. Looked up again once the picture is replaced or painted, and
-    // before a write while it shares its pixels with a copy.
-    QRgb* PixelsTo(bool write) {
-        if (pixels_ == nullptr || (write && !image_.isDetached())) {
-            pixels_ = reinterpret_cast<QRgb*>(image_.bits());
-        }
-        return pixels_;
-    }
+    // 32-bit rows have no padding. Looked up once the picture is replaced or painted, and again
+    // before a write while it shares its pixels with a copy; bits() gives it pixels of its own.
+    void LookUpPixels() { pixels_ = reinterpret_cast<QRgb*>(image_.bits()); }
     void Replace(QImage image);
     void Changed(const QRect& area);
     // A pixel asks for the 32 x 32 tile around it: a stamped block makes a few requests, not 1050.

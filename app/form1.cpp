@@ -16,6 +16,10 @@ struct TImageLayout {
     bool visible;
 };
 
+// The layout tables read as the layout does, a row a control; with designators each row would
+// spread over six lines.
+// NOLINTBEGIN(modernize-use-designated-initializers)
+
 // The picture controls in creation order, which is also their stacking order: the sprites lie
 // above the playfield.
 const TImageLayout ImageLayout[] = {
@@ -43,6 +47,7 @@ const TLabelLayout LabelLayout[] = {
     {&TForm1::Label3, 176, "↑ キー　：　回転"},
     {&TForm1::Label4, 208, "↓ キー　：　落下"},
 };
+// NOLINTEND(modernize-use-designated-initializers)
 constexpr int LabelLeft = 272;
 constexpr int LabelWidth = 86;
 constexpr int LabelHeight = 12;
@@ -116,9 +121,9 @@ void TForm1::LoadBackground() {
 
 TBlockRef TForm1::Block(TBlock block) {
     if (block == TBlock::Block1) {
-        return {State.X1, State.Y1, State.Kind1, *Image1L};
+        return {.X = State.X1, .Y = State.Y1, .Kind = State.Kind1, .Sprite = *Image1L};
     }
-    return {State.X2, State.Y2, State.Kind2, *Image2L};
+    return {.X = State.X2, .Y = State.Y2, .Kind = State.Kind2, .Sprite = *Image2L};
 }
 
 void TForm1::MoveBlock(TBlock block, int dx, int dy) {

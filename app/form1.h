@@ -22,13 +22,16 @@ constexpr int FormClientWidth = 378;
 constexpr int FormClientHeight = 455;
 constexpr int TimerInterval = 8;
 
-// One block of the pair, with the sprite that shows it while it falls.
+// One block of the pair, with the sprite that shows it while it falls: a view into the state
+// and the window that lives for a statement or two, so its members are references.
+// NOLINTBEGIN(cppcoreguidelines-avoid-const-or-ref-data-members)
 struct TBlockRef {
     std::int32_t& X;
     std::int32_t& Y;
     std::int32_t& Kind;
     toolkit::TImage& Sprite;
 };
+// NOLINTEND(cppcoreguidelines-avoid-const-or-ref-data-members)
 
 class TForm1 : public toolkit::TForm {
 public:

@@ -12,7 +12,7 @@ namespace zuka::bench {
 
 namespace {
 
-const toolkit::TRect Whole{0, 0, FieldWidth, FieldHeight};
+const toolkit::TRect Whole{.Left = 0, .Top = 0, .Right = FieldWidth, .Bottom = FieldHeight};
 
 // Each iteration takes the next picture of the cycle, as successive games do.
 void LoadBackground(benchmark::State& state) {
@@ -27,7 +27,7 @@ void LoadBackgroundDecode(benchmark::State& state) {
     int n = 0;
     for ([[maybe_unused]] auto _ : state) {
         toolkit::TJPEGImage picture;
-        toolkit::TResourceStream stream("JPEG" + std::to_string(n % BackgroundCount + 1), "JPEG");
+        toolkit::TResourceStream stream("JPEG" + std::to_string((n % BackgroundCount) + 1), "JPEG");
         picture.LoadFromStream(stream);
         benchmark::DoNotOptimize(picture.Image().constBits());
         ++n;

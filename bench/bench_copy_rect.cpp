@@ -30,9 +30,12 @@ struct TCopyBitmaps {
 // The rectangle of one iteration: a cell in the middle of the well, or the whole field.
 toolkit::TRect RectOf(const benchmark::State& state) {
     if (state.range(0) == 0) {
-        return toolkit::TRect{2 * CellWidth, 5 * CellHeight, 3 * CellWidth, 6 * CellHeight};
+        return toolkit::TRect{.Left = 2 * CellWidth,
+                              .Top = 5 * CellHeight,
+                              .Right = 3 * CellWidth,
+                              .Bottom = 6 * CellHeight};
     }
-    return toolkit::TRect{0, 0, FieldWidth, FieldHeight};
+    return toolkit::TRect{.Left = 0, .Top = 0, .Right = FieldWidth, .Bottom = FieldHeight};
 }
 
 void SetLabel(benchmark::State& state) {
@@ -62,7 +65,7 @@ void RowCopy(benchmark::State& state) {
         uchar* const bits = to.bits();
         const uchar* const fromBits = from.constBits();
         for (int y = r.Top; y < r.Bottom; ++y) {
-            std::memcpy(bits + y * stride + left, fromBits + y * stride + left, rowBytes);
+            std::memcpy(bits + (y * stride) + left, fromBits + (y * stride) + left, rowBytes);
         }
         benchmark::ClobberMemory();
     }

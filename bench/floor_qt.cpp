@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
     field->setGeometry(FieldLeft, FieldTop, FieldWidth, FieldHeight);
     auto* block1 = new Picture(window, SpritePicture());
     auto* block2 = new Picture(window, SpritePicture());
-    block1->setGeometry(FieldLeft + 2 * SpriteWidth, FieldTop, SpriteWidth, SpriteHeight);
-    block2->setGeometry(FieldLeft + 3 * SpriteWidth, FieldTop, SpriteWidth, SpriteHeight);
+    block1->setGeometry(FieldLeft + (2 * SpriteWidth), FieldTop, SpriteWidth, SpriteHeight);
+    block2->setGeometry(FieldLeft + (3 * SpriteWidth), FieldTop, SpriteWidth, SpriteHeight);
     block1->setVisible(sprites);
     block2->setVisible(sprites);
     auto* composedField = new ComposedField(window, FieldPicture(), SpritePicture());

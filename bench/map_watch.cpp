@@ -61,8 +61,10 @@ pid_t StartProgram(char** argv) {
     if (pid == 0) {
         // The program's own output would mix with the figure this tool prints.
         const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         execvp(argv[0], argv);
         _exit(127);
     }
@@ -141,7 +143,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "map_watch: %s mapped no window in time\n", argv[2]);
             break;
         }
-        pollfd p{fd, POLLIN, 0};
+        pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
         // Wakes up at least every 100 ms to notice a program that ended.
         if (poll(&p, 1, static_cast<int>(std::min<long long>(wait + 1, 100))) < 0 &&

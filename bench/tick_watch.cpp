@@ -26,7 +26,7 @@ double Ms(Clock::duration d) {
 
 // The value below which the given share of the values lies (nearest rank).
 double Percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size()));
     return values[std::min(rank, values.size() - 1)];
 }
@@ -58,11 +58,10 @@ public:
             << "rate_per_s " << static_cast<double>(intervals.size()) / seconds << '\n'
             << "interval_p50_ms " << Percentile(intervals, 0.50) << '\n'
             << "interval_p99_ms " << Percentile(intervals, 0.99) << '\n'
-            << "interval_max_ms " << *std::max_element(intervals.begin(), intervals.end()) << '\n'
+            << "interval_max_ms " << *std::ranges::max_element(intervals) << '\n'
             << "intervals_9ms_or_more " << slow << '\n'
             << "handler_p99_us " << 1000.0 * Percentile(durations_, 0.99) << '\n'
-            << "handler_max_us " << 1000.0 * *std::max_element(durations_.begin(), durations_.end())
-            << '\n';
+            << "handler_max_us " << 1000.0 * *std::ranges::max_element(durations_) << '\n';
     }
 
 private:

@@ -26,7 +26,7 @@ TImage::TImage(TForm& parent) : TControl(parent) {
 
 TCanvas& TImage::Canvas() {
     TBitmap& bitmap = picture_.Bitmap();
-    if (bitmap.Empty()) {
+    if (bitmap.Image().isNull()) {
         bitmap.SetSize(width(), height());
     }
     return bitmap.Canvas();
@@ -41,7 +41,7 @@ void TImage::SetTransparent(bool transparent) {
 void TImage::paintEvent(QPaintEvent* /*event*/) {
     TBitmap& bitmap = picture_.Bitmap();
     bitmap.ChangesShown();
-    if (bitmap.Empty()) {
+    if (bitmap.Image().isNull()) {
         return;
     }
     QPainter painter(this);

@@ -28,40 +28,41 @@ void TJPEGImage::LoadFromStream(const TResourceStream& stream) {
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
-    if (x < 0 || y < 0 || x >= bitmap_.width_ || y >= bitmap_.height_) {
+    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_) {
         return CLR_INVALID;
     }
-    const QRgb c = bitmap_.pixels_[y * bitmap_.width_ + x];
+    const QRgb c = bitmap_->pixels_[(y * bitmap_->width_) + x];
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
-    if (x < 0 || y < 0 || x >= bitmap_.width_ || y >= bitmap_.height_ || (color & ~0xFFFFFF) != 0) {
+    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_ ||
+        (color & ~0xFFFFFF) != 0) {
         return;
     }
-    if (!bitmap_.image_.isDetached()) {
-        bitmap_.LookUpPixels();
+    if (!bitmap_->image_.isDetached()) {
+        bitmap_->LookUpPixels();
     }
-    bitmap_.pixels_[y * bitmap_.width_ + x] = ToQRgb(color);
-    bitmap_.PixelChanged(x, y);
+    bitmap_->pixels_[(y * bitmap_->width_) + x] = ToQRgb(color);
+    bitmap_->PixelChanged(x, y);
 }
 
 void TCanvas::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
-    QImage& target = bitmap_.image_;
+    QImage& target = bitmap_->image_;
     if (!target.isNull()) {
         QPainter painter(&target);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        bitmap_.Changed(paint(painter, target));
+        bitmap_->Changed(paint(painter, target));
     }
     // A painter may give the picture pixels of its own.
-    bitmap_.LookUpPixels();
+    bitmap_->LookUpPixels();
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
     // Qt's painter: a memcpy of our own would save 0.3 us a cell (bench/bench_copy_rect.cpp).
     Paint([&](QPainter& painter, QImage& /*target*/) {
         const QRect from(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
-        painter.drawImage(QPoint(destRect.Left, destRect.Top), source.bitmap_.Image(), from);
+        painter.drawImage(QPoint(destRect.Left, destRect.Top), source.bitmap_->Image(), from);
         return QRect(QPoint(destRect.Left, destRect.Top), from.size());
     });
 }

@@ -44,7 +44,6 @@ struct TBrush {
 // A picture at its natural size, in 32-bit RGB.
 class TGraphic {
 public:
-    [[nodiscard]] bool Empty() const { return image_.isNull(); }
     [[nodiscard]] const QImage& Image() const { return image_; }
 
 protected:
@@ -59,7 +58,7 @@ public:
 
 class TCanvas {
 public:
-    explicit TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
+    explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
 
     // Straight to memory, not through Qt: the costliest landing stamps 133 blocks of 1050 pixels.
     // Outside the bitmap a read gives CLR_INVALID; a write there, or of no colour, does nothing.
@@ -80,7 +79,7 @@ private:
     // `paint` returns the part it changed.
     void Paint(const std::function<QRect(QPainter&, QImage&)>& paint);
 
-    TBitmap& bitmap_;
+    TBitmap* bitmap_;
 };
 
 class TBitmap final : public TGraphic {

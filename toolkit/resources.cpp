@@ -85,8 +85,9 @@ QImage DecodeJpeg(QByteArrayView bytes, std::string_view name) {
     if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling,
                             &colourspace) == 0 &&
         width > 0 && height > 0) {
-        if (static_cast<long long>(width) * height > MaxJpegPixels ||
-            (image = QImage(width, height, QImage::Format_RGB32)).isNull()) {
+        const bool fits = static_cast<long long>(width) * height <= MaxJpegPixels;
+        image = fits ? QImage(width, height, QImage::Format_RGB32) : QImage();
+        if (image.isNull()) {
             throw Exception(what + " is too large to decode");
         }
         // Warnings fail too: a picture that decodes only in part is not one we show.

@@ -21,7 +21,7 @@ void TFieldView::LoadBackground(std::int32_t& pictureCounter) {
     ++pictureCounter;
     picture.LoadFromStream(stream);
     backBuffer_.Canvas().Draw(0, 0, picture);
-    const toolkit::TRect whole{0, 0, FieldWidth, FieldHeight};
+    const toolkit::TRect whole{.Left = 0, .Top = 0, .Right = FieldWidth, .Bottom = FieldHeight};
     field_.Canvas().CopyRect(whole, backBuffer_.Canvas(), whole);
 }
 
@@ -38,8 +38,10 @@ void TFieldView::StampBlock(toolkit::TCanvas& Source, int X, int Y) {
 }
 
 void TFieldView::RestoreCell(int c, int r) {
-    const toolkit::TRect cell{c * CellWidth, r * CellHeight, (c + 1) * CellWidth,
-                              (r + 1) * CellHeight};
+    const toolkit::TRect cell{.Left = c * CellWidth,
+                              .Top = r * CellHeight,
+                              .Right = (c + 1) * CellWidth,
+                              .Bottom = (r + 1) * CellHeight};
     field_.Canvas().CopyRect(cell, backBuffer_.Canvas(), cell);
 }
 

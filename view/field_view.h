@@ -16,6 +16,10 @@ public:
     // `field` is the visible playfield, `backBuffer` the hidden copy of the bare background.
     TFieldView(toolkit::TImage& field, toolkit::TImage& backBuffer)
         : field_(field), backBuffer_(backBuffer) {}
+    // It draws into the window's own controls, and a copy would draw there too.
+    TFieldView(const TFieldView&) = delete;
+    TFieldView& operator=(const TFieldView&) = delete;
+    ~TFieldView() = default;
 
     // Shows background JPEG(n mod 5 + 1) for n = pictureCounter, in the back buffer and over the
     // whole field, and counts it.

@@ -12,7 +12,7 @@ namespace zuka::test {
 namespace {
 
 SpriteShot ShotOf(const toolkit::TImage& sprite) {
-    return {sprite.Left(), sprite.Top(), sprite.Visible()};
+    return {.Left = sprite.Left(), .Top = sprite.Top(), .Visible = sprite.Visible()};
 }
 
 toolkit::TColor TemplatePixel(TForm1& form, int kind, int x, int y) {
@@ -80,8 +80,8 @@ bool CellShows(TForm1& form, int c, int r, int kind) {
     const toolkit::TCanvas& background = form.ImageLB->Canvas();
     for (int px = 0; px < CellWidth; ++px) {
         for (int py = 0; py < CellHeight; ++py) {
-            const int x = c * CellWidth + px;
-            const int y = r * CellHeight + py;
+            const int x = (c * CellWidth) + px;
+            const int y = (r * CellHeight) + py;
             const toolkit::TColor t =
                 kind == 0 ? toolkit::clBlack : TemplatePixel(form, kind, px, py);
             const toolkit::TColor expected = t != toolkit::clBlack ? t : background.Pixels(x, y);

@@ -42,7 +42,11 @@ Picture(const std::array<std::array<std::int32_t, Rows>, ColumnCount>& grid, int
         std::string row;
         for (const auto& column : grid) {
             const std::int32_t v = column[static_cast<std::size_t>(r)];
-            row += v == 0 ? '.' : (v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '?');
+            if (v == 0) {
+                row += '.';
+            } else {
+                row += v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '?';
+            }
         }
         rows.push_back(row);
     }

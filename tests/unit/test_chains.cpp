@@ -228,7 +228,7 @@ TEST_P(GameEnd, OnlyABlockLeftInTheEntryCellEndsTheGame) {
     const EndCase& p = GetParam();
     ShowActive();
     PlayFrom(p.well, EntryPair);
-    const toolkit::TRect text{11, 160, FieldWidth, 200};
+    const toolkit::TRect text{.Left = 11, .Top = 160, .Right = FieldWidth, .Bottom = 200};
     const int redBefore = RedPixels(Form(), text);
     // No real tick can run before the end of the test: the landing pumps no events.
     Form().TimerL->SetEnabled(true);

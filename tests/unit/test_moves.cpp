@@ -26,7 +26,7 @@ protected:
     void Place(const Pair& pair, const std::vector<std::string>& well = {}) {
         PlayFrom(well, {.X1 = pair.x1, .Y1 = pair.y1, .X2 = pair.x2, .Y2 = pair.y2});
     }
-    Pair Now() { return {S().X1, S().Y1, S().X2, S().Y2}; }
+    Pair Now() { return {.x1 = S().X1, .y1 = S().Y1, .x2 = S().X2, .y2 = S().Y2}; }
     // Whether both sprites still stand where their blocks are.
     bool SpritesFollow() {
         return SpriteMatchesBlock(TBlock::Block1) && SpriteMatchesBlock(TBlock::Block2);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Case7, NoTurn,
 
 // Catches turns that do not keep the pair's shape or that drift sideways.
 TEST_F(Moves, FourTurnsRestoreTheShapeSixtyPixelsHigher) {
-    Place({70, 200, 105, 200});
+    Place({.x1 = 70, .y1 = 200, .x2 = 105, .y2 = 200});
     for (int i = 0; i < 4; ++i) {
         KeyDown(toolkit::vk::Up);
         EXPECT_TRUE(SpritesFollow()) << "turn " << i + 1;
@@ -228,7 +228,7 @@ class KeypadKey : public Moves, public ::testing::WithParamInterface<KeyPair> {}
 
 // Catches keypad keys 4, 6 and 5 that are ignored or mapped to another move.
 TEST_P(KeypadKey, ActsLikeItsArrow) {
-    const Pair start{70, 100, 105, 100};
+    const Pair start{.x1 = 70, .y1 = 100, .x2 = 105, .y2 = 100};
     Place(start);
     KeyDown(GetParam().arrow);
     const Pair byArrow = Now();
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeypadKey,
 
 // Catches modifiers that change or block a move.
 TEST_F(Moves, ModifiersChangeNothing) {
-    const Pair start{70, 100, 105, 100};
+    const Pair start{.x1 = 70, .y1 = 100, .x2 = 105, .y2 = 100};
     const toolkit::TShiftState held[] = {
         {.Shift = true}, {.Ctrl = true}, {.Alt = true}, {.Shift = true, .Ctrl = true}};
     for (const toolkit::Word key : {toolkit::vk::Left, toolkit::vk::Right, toolkit::vk::Up}) {
@@ -267,7 +267,7 @@ TEST_F(Moves, ModifiersChangeNothing) {
 TEST_F(Moves, OtherKeysDoNothing) {
     for (const toolkit::Word key : {toolkit::vk::Down, toolkit::vk::Numpad2, SpaceKey, ReturnKey,
                                     toolkit::vk::Numpad0, toolkit::Word{'A'}}) {
-        Place({70, 100, 105, 100});
+        Place({.x1 = 70, .y1 = 100, .x2 = 105, .y2 = 100});
         const PlaySnapshot before = Snapshot(Form());
         KeyDown(key);
         EXPECT_EQ(Snapshot(Form()), before) << "key " << key;

@@ -36,7 +36,7 @@ std::string Report(long long seed, const PlaySequence& played, const PlayOutcome
     os << "seed " << seed << " (ZUKA_RANDOM_SEED=" << seed
        << " plays it again): " << Describe(played, failed) << "\n";
     const PlayOutcome again = Replay(played);
-    if (!again.Failed || again.Failed->Rule != failed.Failed->Rule) {
+    if (!again.Failed || again.Failed->Rule != failed.Failed.value().Rule) {
         os << "the recorded events do not break it again on a fresh window\n";
         return os.str();
     }
@@ -73,7 +73,9 @@ TEST(RandomPlay, KeepsEveryInvariantThroughRandomEvents) {
         played.push_back(std::move(e));
         int call = 0;
         if (auto failed = runner.Run(played.back(), call)) {
-            FAIL() << Report(seed, played, {std::move(failed), played.size() - 1, call});
+            FAIL() << Report(
+                seed, played,
+                {.Failed = std::move(failed), .Event = played.size() - 1, .Call = call});
         }
     }
     const PlayStats& s = runner.Stats();
@@ -92,7 +94,8 @@ PlayOutcome LeftAfterStart(const PlaySequence& events) {
         const Step& s = events[i].Top;
         started = started || s.What == Action::Start;
         if (started && s.What == Action::KeyDown && s.Key == toolkit::vk::Left) {
-            return {Failure{"left after start", ""}, i, 0};
+            return {
+                .Failed = Failure{.Rule = "left after start", .Detail = ""}, .Event = i, .Call = 0};
         }
     }
     return {};
@@ -131,7 +134,7 @@ TEST_P(CheckerCatches, ABrokenInvariant) {
     GetParam().breakIt(Form());
     const auto failed = checker.Check(Form(), {});
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->Rule, GetParam().rule) << failed->Detail;
+    EXPECT_EQ(failed.value().Rule, GetParam().rule) << failed.value().Detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,7 +103,7 @@ std::vector<Segment> walkMarkers(const QByteArray& data) {
     if (byteAt(data, 0) != 0xFF || byteAt(data, 1) != kSoi) {
         throw std::runtime_error("data does not start with SOI");
     }
-    std::vector<Segment> segments{{kSoi, {}}};
+    std::vector<Segment> segments{{.marker = kSoi, .payload = {}}};
     std::size_t pos = 2;
     const auto size = static_cast<std::size_t>(data.size());
     while (pos < size) {
@@ -149,8 +149,8 @@ std::vector<Segment> walkMarkers(const QByteArray& data) {
 
 std::vector<Segment> segmentsWith(const std::vector<Segment>& all, int marker) {
     std::vector<Segment> found;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(found),
-                 [marker](const Segment& s) { return s.marker == marker; });
+    std::ranges::copy_if(all, std::back_inserter(found),
+                         [marker](const Segment& s) { return s.marker == marker; });
     return found;
 }
 
@@ -186,9 +186,9 @@ int countHuffmanTables(const std::vector<Segment>& dhts) {
 
 constexpr std::size_t kInfoHeaderSize = 40;
 
-// A 4-bit DIB at some offset in the data, with its colour rows read top-down.
+// A 4-bit DIB at some offset in the data (shared, not copied), with its colour rows read top-down.
 struct Dib {
-    const QByteArray& data;
+    QByteArray data;
     std::size_t offset;
     int rows;
 
@@ -206,27 +206,27 @@ struct Dib {
 
     // 0xRRGGBB from the B, G, R, reserved quad.
     [[nodiscard]] std::uint32_t paletteEntry(int index) const {
-        const std::size_t at = offset + kInfoHeaderSize + 4 * static_cast<std::size_t>(index);
+        const std::size_t at = offset + kInfoHeaderSize + (4 * static_cast<std::size_t>(index));
         return static_cast<std::uint32_t>((byteAt(data, at + 2) << 16) |
                                           (byteAt(data, at + 1) << 8) | byteAt(data, at));
     }
     [[nodiscard]] int paletteReserved(int index) const {
-        return byteAt(data, offset + kInfoHeaderSize + 4 * static_cast<std::size_t>(index) + 3);
+        return byteAt(data, offset + kInfoHeaderSize + (4 * static_cast<std::size_t>(index)) + 3);
     }
 
     [[nodiscard]] std::size_t stride() const {
         return (static_cast<std::size_t>(width()) * 4 + 31) / 32 * 4;
     }
     [[nodiscard]] std::size_t pixelsOffset() const {
-        return offset + kInfoHeaderSize + std::size_t{16} * 4;
+        return offset + kInfoHeaderSize + (std::size_t{16} * 4);
     }
     [[nodiscard]] std::size_t rowOffset(int y) const {
-        return pixelsOffset() + static_cast<std::size_t>(rows - 1 - y) * stride();
+        return pixelsOffset() + (static_cast<std::size_t>(rows - 1 - y) * stride());
     }
 
     // y counts from the top of the picture.
     [[nodiscard]] int index(int x, int y) const {
-        const int byte = byteAt(data, rowOffset(y) + static_cast<std::size_t>(x) / 2);
+        const int byte = byteAt(data, rowOffset(y) + (static_cast<std::size_t>(x) / 2));
         return (x % 2 == 0) ? byte >> 4 : byte & 0x0F;
     }
 
@@ -294,8 +294,8 @@ TEST_P(BackgroundJpeg, IsBaselineJfifWithTheAgreedTables) {
     EXPECT_EQ(countHuffmanTables(segmentsWith(segments, kDht)), 4);
     EXPECT_TRUE(segmentsWith(segments, kDri).empty()) << "no restart interval";
     EXPECT_TRUE(segmentsWith(segments, kSof2).empty()) << "not progressive";
-    EXPECT_TRUE(std::none_of(segments.begin(), segments.end(),
-                             [](const Segment& s) { return isRestart(s.marker); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(segments, [](const Segment& s) { return isRestart(s.marker); }));
     EXPECT_EQ(segmentsWith(segments, kSos).size(), 1U) << "a single interleaved scan";
 
     const auto frames = std::count_if(segments.begin(), segments.end(),
@@ -341,7 +341,7 @@ TEST_P(BackgroundJpeg, ShownRegionKeepsClearOfBlockColours) {
         const int dr = qRed(a) - qRed(b);
         const int dg = qGreen(a) - qGreen(b);
         const int db = qBlue(a) - qBlue(b);
-        return dr * dr + dg * dg + db * db;
+        return (dr * dr) + (dg * dg) + (db * db);
     };
     int nearestBlock = 1 << 30;
     int nearestExtreme = 1 << 30;
@@ -400,7 +400,7 @@ int enclosedBlackPixels(const Dib& dib) {
         if (x < 0 || y < 0 || x >= kBlockWidth || y >= kBlockHeight) {
             return;
         }
-        const auto cell = static_cast<std::size_t>(y) * kBlockWidth + static_cast<std::size_t>(x);
+        const auto cell = (static_cast<std::size_t>(y) * kBlockWidth) + static_cast<std::size_t>(x);
         if (!reached[cell] && dib.index(x, y) == kBlack) {
             reached[cell] = true;
             pending.emplace_back(x, y);
@@ -425,8 +425,8 @@ int enclosedBlackPixels(const Dib& dib) {
     int enclosed = 0;
     for (int y = 0; y < kBlockHeight; ++y) {
         for (int x = 0; x < kBlockWidth; ++x) {
-            if (dib.index(x, y) == kBlack &&
-                !reached[static_cast<std::size_t>(y) * kBlockWidth + static_cast<std::size_t>(x)]) {
+            if (dib.index(x, y) == kBlack && !reached[(static_cast<std::size_t>(y) * kBlockWidth) +
+                                                      static_cast<std::size_t>(x)]) {
                 ++enclosed;
             }
         }
@@ -440,7 +440,7 @@ protected:
         data_ = readResource(blockResource(GetParam().kind));
         ASSERT_EQ(data_.size(), kBlockFileSize) << blockResource(GetParam().kind).toStdString();
     }
-    [[nodiscard]] Dib dib() const { return Dib{data_, 0, kBlockHeight}; }
+    [[nodiscard]] Dib dib() const { return Dib{.data = data_, .offset = 0, .rows = kBlockHeight}; }
     QByteArray data_;
 };
 
@@ -557,8 +557,8 @@ TEST(BlockPictures, RingKindsDifferInOutline) {
     const QByteArray square = readResource(blockResource(3));
     ASSERT_EQ(round.size(), kBlockFileSize);
     ASSERT_EQ(square.size(), kBlockFileSize);
-    const Dib a{round, 0, kBlockHeight};
-    const Dib b{square, 0, kBlockHeight};
+    const Dib a{.data = round, .offset = 0, .rows = kBlockHeight};
+    const Dib b{.data = square, .offset = 0, .rows = kBlockHeight};
     int differing = 0;
     for (int y = 0; y < kBlockHeight; ++y) {
         for (int x = 0; x < kBlockWidth; ++x) {
@@ -598,7 +598,7 @@ TEST_F(MainIcon, HoldsOneSixteenColourImage) {
         << "bytes in resource";
     EXPECT_EQ(le32(data_, 18), kIconDirectorySize) << "image offset";
 
-    const Dib image{data_, kIconDirectorySize, kIconSize};
+    const Dib image{.data = data_, .offset = kIconDirectorySize, .rows = kIconSize};
     EXPECT_EQ(image.headerSize(), kInfoHeaderSize);
     EXPECT_EQ(image.width(), kIconSize);
     EXPECT_EQ(image.heightField(), 2 * kIconSize) << "colour rows and mask together";

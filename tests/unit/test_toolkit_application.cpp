@@ -44,9 +44,13 @@ void PrintTo(const TThrower& c, std::ostream* os) {
 }
 
 const TThrower Throwers[] = {
-    {"StdException", [] { throw std::runtime_error("the handler broke"); }, "the handler broke"},
-    {"ToolkitException", [] { throw toolkit::Exception("picture X is bad"); }, "picture X is bad"},
-    {"NotAnException", [] { throw 42; }, ""},
+    {.Name = "StdException",
+     .Throw = [] { throw std::runtime_error("the handler broke"); },
+     .Message = "the handler broke"},
+    {.Name = "ToolkitException",
+     .Throw = [] { throw toolkit::Exception("picture X is bad"); },
+     .Message = "picture X is bad"},
+    {.Name = "NotAnException", .Throw = [] { throw 42; }, .Message = ""},
 };
 
 class ThrowingHandler : public ApplicationTest, public ::testing::WithParamInterface<TThrower> {};

@@ -27,8 +27,8 @@ using toolkit::TRect;
 
 // A colour that differs from pixel to pixel and between seeds, and is never black or white.
 TColor PatternColor(int x, int y, int seed) {
-    return toolkit::RGB(16 + (x * 13 + seed * 7) % 200, 16 + (y * 23 + seed * 11) % 200,
-                        16 + (x + 3 * y + seed * 5) % 200);
+    return toolkit::RGB(16 + ((x * 13 + seed * 7) % 200), 16 + ((y * 23 + seed * 11) % 200),
+                        16 + ((x + 3 * y + seed * 5) % 200));
 }
 
 void FillPattern(toolkit::TBitmap& bitmap, int width, int height, int seed) {
@@ -46,12 +46,14 @@ bool Contains(const QImage& image, int x, int y) {
 
 // The smallest rectangle holding every pixel that is not `ground`.
 TRect BoundsOfAllBut(const QImage& image, TColor ground) {
-    TRect box{image.width(), image.height(), 0, 0};
+    TRect box{.Left = image.width(), .Top = image.height(), .Right = 0, .Bottom = 0};
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (ColorAt(image, x, y) != ground) {
-                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
-                       std::max(box.Bottom, y + 1)};
+                box = {.Left = std::min(box.Left, x),
+                       .Top = std::min(box.Top, y),
+                       .Right = std::max(box.Right, x + 1),
+                       .Bottom = std::max(box.Bottom, y + 1)};
             }
         }
     }
@@ -71,7 +73,10 @@ TEST(CanvasPixels, ReadAndWriteInTColorFormAndIgnoreOutside) {
     EXPECT_EQ(canvas.Pixels(3, 0), 0);
 
     const QImage before = bitmap.Image().copy();
-    const struct { int x, y; } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-5, 7}};
+    const struct {
+        int x, y;
+    } outside[] = {{.x = -1, .y = 0}, {.x = 0, .y = -1}, {.x = 4, .y = 0},
+                   {.x = 0, .y = 3},  {.x = 4, .y = 3},  {.x = -5, .y = 7}};
     for (const auto& p : outside) {
         canvas.SetPixels(p.x, p.y, toolkit::clRed);
         EXPECT_EQ(canvas.Pixels(p.x, p.y), toolkit::CLR_INVALID) << p.x << ", " << p.y;
@@ -216,7 +221,12 @@ TEST(CanvasTextOut, SolidWhiteBrushFillsTheTextBoxUnderRedLetters) {
 
 // Catches point sizes taken at another resolution than 96 dpi or rounded the wrong way.
 TEST(CanvasFont, PointSizesAreTakenAt96PixelsPerInch) {
-    const struct { int points, pixels; } sizes[] = {{8, 11}, {9, 12}, {12, 16}, {25, 33}};
+    const struct {
+        int points, pixels;
+    } sizes[] = {{.points = 8, .pixels = 11},
+                 {.points = 9, .pixels = 12},
+                 {.points = 12, .pixels = 16},
+                 {.points = 25, .pixels = 33}};
     for (const auto& s : sizes) {
         toolkit::TFont font;
         font.SetSize(s.points);
@@ -281,9 +291,9 @@ protected:
 // Catches an empty picture getting no bitmap, one of another size, or a fresh one each use.
 TEST_F(ImageControl, EmptyPictureGetsABitmapOfTheControlsSizeOnce) {
     ground_->SetBounds(0, 0, 12, 7);
-    EXPECT_TRUE(ground_->Picture().Bitmap().Empty());
+    EXPECT_TRUE(ground_->Picture().Bitmap().Image().isNull());
     ground_->Canvas().SetPixels(11, 6, toolkit::clRed);
-    ASSERT_FALSE(ground_->Picture().Bitmap().Empty());
+    ASSERT_FALSE(ground_->Picture().Bitmap().Image().isNull());
     EXPECT_EQ(ground_->Picture().Bitmap().Image().size(), QSize(12, 7));
     EXPECT_EQ(ground_->Canvas().Pixels(11, 6), toolkit::clRed);
     EXPECT_EQ(ground_->Canvas().Pixels(0, 0), toolkit::clWhite);
@@ -295,9 +305,12 @@ TEST_F(ImageControl, EmptyPictureGetsABitmapOfTheControlsSizeOnce) {
 
 // Catches black shown through transparency, or a stale copy shown after pixels change.
 TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
-    Fill(ground_->Canvas(), toolkit::TRect{0, 0, 20, 20}, toolkit::RGB(0, 128, 0));
-    Fill(sprite_->Canvas(), toolkit::TRect{0, 0, 5, 10}, toolkit::clBlack);
-    Fill(sprite_->Canvas(), toolkit::TRect{5, 0, 10, 10}, toolkit::clRed);
+    Fill(ground_->Canvas(), toolkit::TRect{.Left = 0, .Top = 0, .Right = 20, .Bottom = 20},
+         toolkit::RGB(0, 128, 0));
+    Fill(sprite_->Canvas(), toolkit::TRect{.Left = 0, .Top = 0, .Right = 5, .Bottom = 10},
+         toolkit::clBlack);
+    Fill(sprite_->Canvas(), toolkit::TRect{.Left = 5, .Top = 0, .Right = 10, .Bottom = 10},
+         toolkit::clRed);
     form_.Show();
 
     EXPECT_EQ(Shown(6, 6), toolkit::clBlack);
@@ -307,7 +320,8 @@ TEST_F(ImageControl, TransparentPictureLeavesOutItsBlackWhenShown) {
     EXPECT_EQ(Shown(6, 6), toolkit::RGB(0, 128, 0));
     EXPECT_EQ(Shown(12, 6), toolkit::clRed);
 
-    Fill(sprite_->Canvas(), toolkit::TRect{5, 0, 10, 10}, toolkit::RGB(0, 0, 255));
+    Fill(sprite_->Canvas(), toolkit::TRect{.Left = 5, .Top = 0, .Right = 10, .Bottom = 10},
+         toolkit::RGB(0, 0, 255));
     EXPECT_EQ(Shown(12, 6), toolkit::RGB(0, 0, 255));
 
     sprite_->SetTransparent(false);
@@ -344,7 +358,8 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     ground_->Canvas();
     toolkit::TBitmap green;
     green.SetSize(10, 10);
-    Fill(green.Canvas(), toolkit::TRect{0, 0, 10, 10}, toolkit::RGB(0, 255, 0));
+    Fill(green.Canvas(), toolkit::TRect{.Left = 0, .Top = 0, .Right = 10, .Bottom = 10},
+         toolkit::RGB(0, 255, 0));
     ASSERT_TRUE(ShowActive(form_));
     QCoreApplication::processEvents();
     PaintRecorder recorder;
@@ -353,7 +368,8 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
     toolkit::TCanvas& canvas = ground_->Canvas();
     canvas.SetPixels(3, 3, toolkit::clRed);
     canvas.SetPixels(150, 170, toolkit::RGB(0, 0, 255));
-    canvas.CopyRect(toolkit::TRect{100, 20, 110, 30}, green.Canvas(), toolkit::TRect{0, 0, 10, 10});
+    canvas.CopyRect(toolkit::TRect{.Left = 100, .Top = 20, .Right = 110, .Bottom = 30},
+                    green.Canvas(), toolkit::TRect{.Left = 0, .Top = 0, .Right = 10, .Bottom = 10});
     canvas.SetPixels(4, 3, toolkit::clRed); // a tile already asked for
     QCoreApplication::processEvents();
     ground_->removeEventFilter(&recorder);
@@ -376,13 +392,15 @@ TEST_F(ImageControl, ChangesRepaintOnlyTheirPartAndAllReachTheScreen) {
 
 // Catches a smaller picture that leaves the rest of the larger one it replaced on the screen.
 TEST_F(ImageControl, ASmallerPictureRepaintsWhereTheOldOneWas) {
-    Fill(ground_->Canvas(), toolkit::TRect{0, 0, 20, 20}, toolkit::clRed);
+    Fill(ground_->Canvas(), toolkit::TRect{.Left = 0, .Top = 0, .Right = 20, .Bottom = 20},
+         toolkit::clRed);
     ASSERT_TRUE(ShowActive(form_));
     QCoreApplication::processEvents();
 
     toolkit::TBitmap& bitmap = ground_->Picture().Bitmap();
     bitmap.SetSize(8, 8);
-    Fill(bitmap.Canvas(), toolkit::TRect{0, 0, 8, 8}, toolkit::RGB(0, 0, 255));
+    Fill(bitmap.Canvas(), toolkit::TRect{.Left = 0, .Top = 0, .Right = 8, .Bottom = 8},
+         toolkit::RGB(0, 0, 255));
     QCoreApplication::processEvents();
 
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(form_.winId()).toImage();

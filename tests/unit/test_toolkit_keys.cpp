@@ -116,35 +116,47 @@ void PrintTo(const TKeyCase& c, std::ostream* os) {
 constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
 
 const TKeyCase KeyCases[] = {
-    {Qt::Key_Left, {}, 37, {}},
-    {Qt::Key_Up, {}, 38, {}},
-    {Qt::Key_Right, {}, 39, {}},
-    {Qt::Key_Down, {}, 40, {}},
+    {.QtKey = Qt::Key_Left, .Modifiers = {}, .Expected = 37, .Shift = {}},
+    {.QtKey = Qt::Key_Up, .Modifiers = {}, .Expected = 38, .Shift = {}},
+    {.QtKey = Qt::Key_Right, .Modifiers = {}, .Expected = 39, .Shift = {}},
+    {.QtKey = Qt::Key_Down, .Modifiers = {}, .Expected = 40, .Shift = {}},
     // Num Lock on: the keypad digits.
-    {Qt::Key_0, Keypad, 96, {}},
-    {Qt::Key_2, Keypad, 98, {}},
-    {Qt::Key_4, Keypad, 100, {}},
-    {Qt::Key_5, Keypad, 101, {}},
-    {Qt::Key_6, Keypad, 102, {}},
-    {Qt::Key_9, Keypad, 105, {}},
+    {.QtKey = Qt::Key_0, .Modifiers = Keypad, .Expected = 96, .Shift = {}},
+    {.QtKey = Qt::Key_2, .Modifiers = Keypad, .Expected = 98, .Shift = {}},
+    {.QtKey = Qt::Key_4, .Modifiers = Keypad, .Expected = 100, .Shift = {}},
+    {.QtKey = Qt::Key_5, .Modifiers = Keypad, .Expected = 101, .Shift = {}},
+    {.QtKey = Qt::Key_6, .Modifiers = Keypad, .Expected = 102, .Shift = {}},
+    {.QtKey = Qt::Key_9, .Modifiers = Keypad, .Expected = 105, .Shift = {}},
     // Num Lock off: the same keys report arrows.
-    {Qt::Key_Left, Keypad, 37, {}},
-    {Qt::Key_Up, Keypad, 38, {}},
-    {Qt::Key_Right, Keypad, 39, {}},
-    {Qt::Key_Down, Keypad, 40, {}},
+    {.QtKey = Qt::Key_Left, .Modifiers = Keypad, .Expected = 37, .Shift = {}},
+    {.QtKey = Qt::Key_Up, .Modifiers = Keypad, .Expected = 38, .Shift = {}},
+    {.QtKey = Qt::Key_Right, .Modifiers = Keypad, .Expected = 39, .Shift = {}},
+    {.QtKey = Qt::Key_Down, .Modifiers = Keypad, .Expected = 40, .Shift = {}},
     // Keys the game names no code for reach no handler: the main row's digits are not the
     // keypad's, and the keys on either side of the arrows in Qt's numbering are none of them.
-    {Qt::Key_2, {}, 0, {}},
-    {Qt::Key_6, {}, 0, {}},
-    {Qt::Key_Home, {}, 0, {}},
-    {Qt::Key_PageUp, {}, 0, {}},
-    {Qt::Key_Clear, Keypad, 0, {}},
-    {Qt::Key_A, {}, 0, {}},
+    {.QtKey = Qt::Key_2, .Modifiers = {}, .Expected = 0, .Shift = {}},
+    {.QtKey = Qt::Key_6, .Modifiers = {}, .Expected = 0, .Shift = {}},
+    {.QtKey = Qt::Key_Home, .Modifiers = {}, .Expected = 0, .Shift = {}},
+    {.QtKey = Qt::Key_PageUp, .Modifiers = {}, .Expected = 0, .Shift = {}},
+    {.QtKey = Qt::Key_Clear, .Modifiers = Keypad, .Expected = 0, .Shift = {}},
+    {.QtKey = Qt::Key_A, .Modifiers = {}, .Expected = 0, .Shift = {}},
     // Modifiers keep the key's code and are reported beside it.
-    {Qt::Key_Left, Qt::ShiftModifier, 37, {.Shift = true}},
-    {Qt::Key_Left, Qt::ControlModifier, 37, {.Ctrl = true}},
-    {Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier, 40, {.Shift = true, .Alt = true}},
-    {Qt::Key_4, Keypad | Qt::ShiftModifier, 100, {.Shift = true}},
+    {.QtKey = Qt::Key_Left,
+     .Modifiers = Qt::ShiftModifier,
+     .Expected = 37,
+     .Shift = {.Shift = true}},
+    {.QtKey = Qt::Key_Left,
+     .Modifiers = Qt::ControlModifier,
+     .Expected = 37,
+     .Shift = {.Ctrl = true}},
+    {.QtKey = Qt::Key_Down,
+     .Modifiers = Qt::AltModifier | Qt::ShiftModifier,
+     .Expected = 40,
+     .Shift = {.Shift = true, .Alt = true}},
+    {.QtKey = Qt::Key_4,
+     .Modifiers = Keypad | Qt::ShiftModifier,
+     .Expected = 100,
+     .Shift = {.Shift = true}},
 };
 
 class KeyMapping : public KeyPath, public ::testing::WithParamInterface<TKeyCase> {};
@@ -155,9 +167,9 @@ TEST_P(KeyMapping, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
     const TKeyCase& c = GetParam();
     Press(c.QtKey, c.Modifiers);
     Release(c.QtKey, c.Modifiers);
-    const std::vector<TDelivered> expected = c.Expected == 0
-                                                 ? std::vector<TDelivered>{}
-                                                 : std::vector<TDelivered>{{c.Expected, c.Shift}};
+    const std::vector<TDelivered> expected =
+        c.Expected == 0 ? std::vector<TDelivered>{}
+                        : std::vector<TDelivered>{{.Key = c.Expected, .Shift = c.Shift}};
     EXPECT_EQ(Downs, expected);
     EXPECT_EQ(Ups, expected);
 }
@@ -166,8 +178,8 @@ TEST_P(KeyMapping, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
 std::string KeyName(const ::testing::TestParamInfo<TKeyCase>& info) {
     const QKeyCombination key(info.param.Modifiers, info.param.QtKey);
     std::string name = QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
-    std::replace_if(
-        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
     return name;
 }
 
@@ -186,10 +198,10 @@ void PrintTo(const TKeysymCase& c, std::ostream* os) {
 
 // Qt on Wayland reports a keypad key without Qt::KeypadModifier, only by its keysym.
 const TKeysymCase KeysymCases[] = {
-    {"Keypad6NumLockOn", Qt::Key_6, 0xFFB6, 102},
-    {"Keypad2NumLockOn", Qt::Key_2, 0xFFB2, 98},
-    {"KeypadRightNumLockOff", Qt::Key_Right, 0xFF98, 39},
-    {"MainRow6", Qt::Key_6, 0x36, 0},
+    {.Name = "Keypad6NumLockOn", .QtKey = Qt::Key_6, .Keysym = 0xFFB6, .Expected = 102},
+    {.Name = "Keypad2NumLockOn", .QtKey = Qt::Key_2, .Keysym = 0xFFB2, .Expected = 98},
+    {.Name = "KeypadRightNumLockOff", .QtKey = Qt::Key_Right, .Keysym = 0xFF98, .Expected = 39},
+    {.Name = "MainRow6", .QtKey = Qt::Key_6, .Keysym = 0x36, .Expected = 0},
 };
 
 class KeysymMapping : public KeyPath, public ::testing::WithParamInterface<TKeysymCase> {};
@@ -202,7 +214,8 @@ TEST_P(KeysymMapping, KeypadKeyIsKnownByItsKeysymAlone) {
         QApplication::sendEvent(edit_, &event);
     }
     const std::vector<TDelivered> expected =
-        c.Expected == 0 ? std::vector<TDelivered>{} : std::vector<TDelivered>{{c.Expected, {}}};
+        c.Expected == 0 ? std::vector<TDelivered>{}
+                        : std::vector<TDelivered>{{.Key = c.Expected, .Shift = {}}};
     EXPECT_EQ(Downs, expected);
     EXPECT_EQ(Ups, expected);
 }

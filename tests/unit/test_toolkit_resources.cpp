@@ -106,7 +106,7 @@ TEST(BitmapResource, MissingNameRaisesAnException) {
     toolkit::TBitmap bitmap;
     EXPECT_THROW(bitmap.LoadFromResourceName("Bitmap6"), toolkit::Exception);
     EXPECT_THROW(bitmap.LoadFromResourceName("JPEG1"), toolkit::Exception);
-    EXPECT_TRUE(bitmap.Empty());
+    EXPECT_TRUE(bitmap.Image().isNull());
 }
 
 // The colour of pixel (x, y), top row first, read straight from a 4-bit bitmap's bytes.
@@ -115,10 +115,10 @@ QRgb DibPixel(const QByteArray& dib, int x, int y) {
     constexpr std::size_t Palette = std::size_t{16} * 4;
     constexpr int Rows = 30;
     constexpr std::size_t Stride = 20;
-    const std::size_t row = Header + Palette + static_cast<std::size_t>(Rows - 1 - y) * Stride;
-    const auto byte = static_cast<unsigned char>(dib.at(static_cast<qsizetype>(row) + x / 2));
+    const std::size_t row = Header + Palette + (static_cast<std::size_t>(Rows - 1 - y) * Stride);
+    const auto byte = static_cast<unsigned char>(dib.at(static_cast<qsizetype>(row) + (x / 2)));
     const unsigned index = x % 2 == 0 ? byte >> 4U : byte & 0x0FU;
-    const auto entry = static_cast<qsizetype>(Header) + qsizetype{index} * 4;
+    const auto entry = static_cast<qsizetype>(Header) + (qsizetype{index} * 4);
     const auto at = [&dib](qsizetype i) {
         return static_cast<unsigned char>(dib.at(i));
     };
@@ -169,30 +169,36 @@ void PrintTo(const TBadDib& c, std::ostream* os) {
 // pictures are checked byte for byte where they are made (the artwork test), so only the
 // program's message is tested here.
 const TBadDib BadDibs[] = {
-    {"Empty",
-     [](auto& b) {
-         b.clear();
-     }},
-    {"TooShort",
-     [](auto& b) {
-         b.resize(3);
-     }},
-    {"BadHeaderSize",
-     [](auto& b) {
-         Put32(b, 0, 20);
-     }},
-    {"HeaderCutShort",
-     [](auto& b) {
-         b.resize(30);
-     }},
-    {"PaletteCutShort",
-     [](auto& b) {
-         b.resize(40 + 30);
-     }},
-    {"NoPixels",
-     [](auto& b) {
-         b.resize(40 + 64);
-     }},
+    {.Name = "Empty",
+     .Spoil =
+         [](auto& b) {
+             b.clear();
+         }},
+    {.Name = "TooShort",
+     .Spoil =
+         [](auto& b) {
+             b.resize(3);
+         }},
+    {.Name = "BadHeaderSize",
+     .Spoil =
+         [](auto& b) {
+             Put32(b, 0, 20);
+         }},
+    {.Name = "HeaderCutShort",
+     .Spoil =
+         [](auto& b) {
+             b.resize(30);
+         }},
+    {.Name = "PaletteCutShort",
+     .Spoil =
+         [](auto& b) {
+             b.resize(40 + 30);
+         }},
+    {.Name = "NoPixels",
+     .Spoil =
+         [](auto& b) {
+             b.resize(40 + 64);
+         }},
 };
 
 class MalformedDib : public ::testing::TestWithParam<TBadDib> {};
@@ -224,22 +230,26 @@ void PrintTo(const TBadJpeg& c, std::ostream* os) {
 }
 
 const TBadJpeg BadJpegs[] = {
-    {"Empty", [] { return QByteArray(); }, "cannot be decoded"},
-    {"Garbage", [] { return QByteArray("this is not a picture at all"); }, "Not a JPEG file"},
-    {"CutInTheHeader",
-     [] {
-         auto b = ResourceBytes("JPEG1", "JPEG");
-         b.resize(40);
-         return b;
-     },
-     "Premature end"},
-    {"CutInTheData",
-     [] {
-         auto b = ResourceBytes("JPEG1", "JPEG");
-         b.resize(b.size() / 2);
-         return b;
-     },
-     "Premature end"},
+    {.Name = "Empty", .Bytes = [] { return QByteArray(); }, .Fault = "cannot be decoded"},
+    {.Name = "Garbage",
+     .Bytes = [] { return QByteArray("this is not a picture at all"); },
+     .Fault = "Not a JPEG file"},
+    {.Name = "CutInTheHeader",
+     .Bytes =
+         [] {
+             auto b = ResourceBytes("JPEG1", "JPEG");
+             b.resize(40);
+             return b;
+         },
+     .Fault = "Premature end"},
+    {.Name = "CutInTheData",
+     .Bytes =
+         [] {
+             auto b = ResourceBytes("JPEG1", "JPEG");
+             b.resize(b.size() / 2);
+             return b;
+         },
+     .Fault = "Premature end"},
 };
 
 class CorruptJpeg : public ::testing::TestWithParam<TBadJpeg> {};
@@ -263,11 +273,11 @@ TEST(JpegResource, BackgroundsDecodeAtFullSizeLikeQtsReader) {
     const struct {
         const char* name;
         int width, height;
-    } backgrounds[] = {{"JPEG1", 276, 505},
-                       {"JPEG2", 270, 424},
-                       {"JPEG3", 235, 379},
-                       {"JPEG4", 258, 372},
-                       {"JPEG5", 264, 447}};
+    } backgrounds[] = {{.name = "JPEG1", .width = 276, .height = 505},
+                       {.name = "JPEG2", .width = 270, .height = 424},
+                       {.name = "JPEG3", .width = 235, .height = 379},
+                       {.name = "JPEG4", .width = 258, .height = 372},
+                       {.name = "JPEG5", .width = 264, .height = 447}};
     for (const auto& b : backgrounds) {
         const QImage reference = QImage::fromData(ResourceBytes(b.name, "JPEG"), "JPEG")
                                      .convertToFormat(QImage::Format_RGB32);

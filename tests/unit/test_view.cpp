@@ -48,15 +48,17 @@ void PrintTo(const TCycleWay& w, std::ostream* os) {
 }
 
 const TCycleWay CycleWays[] = {
-    {"LoadBackground",
-     [](TForm1& form) {
-         form.LoadBackground();
-     }},
-    {"Start",
-     [](TForm1& form) {
-         form.Button1->click();
-         form.TimerL->SetEnabled(false);
-     }},
+    {.Name = "LoadBackground",
+     .Load =
+         [](TForm1& form) {
+             form.LoadBackground();
+         }},
+    {.Name = "Start",
+     .Load =
+         [](TForm1& form) {
+             form.Button1->click();
+             form.TimerL->SetEnabled(false);
+         }},
 };
 
 class BackgroundCycle : public FieldView, public ::testing::WithParamInterface<TCycleWay> {};

@@ -195,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Block 1 to the right of block 2: the wall test must look at block 2 too.
         ShiftCase{"LeftBlock2InColumn0", {}, {35, 100, 0, 100}, Left, 0},
         ShiftCase{"LeftBlock2InColumn0AtRow9", {}, {35, 270, 0, 270}, Left, 0},
+        // Catches a wall test one column early, for either block: these pairs reach the wall.
+        ShiftCase{"LeftBlock1IntoColumn0", {}, {35, 100, 70, 100}, Left, -35},
+        ShiftCase{"LeftBlock2IntoColumn0", {}, {70, 100, 35, 100}, Left, -35},
         ShiftCase{"RightIntoColumn5", {}, {105, 100, 140, 100}, Right, 35},
+        ShiftCase{"RightBlock1IntoColumn5", {}, {140, 100, 105, 100}, Right, 35},
         ShiftCase{"RightFromColumn5", {}, {140, 100, 175, 100}, Right, 0},
         ShiftCase{"RightVerticalInColumn5", {}, {175, 100, 175, 130}, Right, 0},
         ShiftCase{"RightBlock2InColumn5AtRow9", {}, {140, 270, 175, 270}, Right, 0},

@@ -78,10 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"Case1Block1Lower", {70, 125, 70, 95}, {105, 95, 70, 95}, {{3, 3}, {3, 4}}},
         TurnCase{"Case2Block2Lower", {70, 95, 70, 125}, {70, 95, 105, 95}, {{3, 3}, {3, 4}}},
         TurnCase{"Case1InColumn4", {140, 300, 140, 270}, {175, 270, 140, 270}, {{5, 9}, {5, 10}}},
+        // Catches a case 2 bound one column early: column 4 is the last one it turns from.
+        TurnCase{"Case2InColumn4", {140, 270, 140, 300}, {140, 270, 175, 270}, {{5, 9}, {5, 10}}},
         // Horizontal: the right block goes on top of the left one.
         TurnCase{"Case3Block1Right", {105, 95, 70, 95}, {70, 65, 70, 95}, {{2, 2}}},
         TurnCase{"Case4Block2Right", {70, 95, 105, 95}, {70, 95, 70, 65}, {{2, 2}}},
         TurnCase{"Case4AtY30", {70, 30, 105, 30}, {70, 30, 70, 0}, {{2, 0}}},
+        // Catches a case 3 bound one row late: at Y = 30 row 0 above is still in the well.
+        TurnCase{"Case3AtY30", {105, 30, 70, 30}, {70, 0, 70, 30}, {{2, 0}}},
         // Vertical in column 5: the upper block comes down to the left of the lower one.
         TurnCase{"Case5Block1Lower", {175, 125, 175, 95}, {175, 125, 140, 125}, {{4, 5}}},
         TurnCase{"Case6Block2Lower", {175, 95, 175, 125}, {140, 125, 175, 125}, {{4, 5}}}),

@@ -33,7 +33,9 @@ TEST_P(ScoreByCleared, AddsFourPlusTwoToTheExcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScoreByCleared,
-                         ::testing::Values(ScoreCase{0, 0}, ScoreCase{4, 5}, ScoreCase{5, 6},
+                         ::testing::Values(ScoreCase{0, 0},
+                                           // Catches a score for three cleared, one short.
+                                           ScoreCase{3, 0}, ScoreCase{4, 5}, ScoreCase{5, 6},
                                            ScoreCase{6, 8}, ScoreCase{7, 12}, ScoreCase{8, 20},
                                            ScoreCase{9, 36}, ScoreCase{10, 68}, ScoreCase{12, 260},
                                            ScoreCase{34, 4 + (1 << 30)}),

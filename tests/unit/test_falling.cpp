@@ -195,6 +195,37 @@ INSTANTIATE_TEST_SUITE_P(
         StackedCase{"Block2BelowLastStep", 269, 299, 270, 300, {"1.....", "2.....", "5....."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A vertical pair in column 0 of an empty well, well above its rest; block 1 is kind 1.
+struct FallCase {
+    const char* name;
+    int y1, y2;
+};
+
+void PrintTo(const FallCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StackedFall : public RulesFixture, public ::testing::WithParamInterface<FallCase> {};
+
+// Catches a follower left behind by its falling leader, or a block stepped more than once a tick.
+TEST_P(StackedFall, BothBlocksStepOnePixelATick) {
+    const FallCase& p = GetParam();
+    PlayFrom({}, {.X1 = 0, .Y1 = p.y1, .X2 = 0, .Y2 = p.y2});
+    Tick(3);
+    EXPECT_EQ(Pumps(), 0);
+    EXPECT_EQ(S().Y1, p.y1 + 3);
+    EXPECT_EQ(S().Y2, p.y2 + 3);
+    EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
+    EXPECT_TRUE(SpriteMatchesBlock(TBlock::Block1) && SpriteMatchesBlock(TBlock::Block2));
+    EXPECT_EQ(Picture(S().Field), WholeWell({}));
+    EXPECT_EQ(S().GameState, gsFalling);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StackedFall,
+                         ::testing::Values(FallCase{"Block1Below", 130, 100},
+                                           FallCase{"Block2Below", 100, 130}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A pair that already lies in the well with both sprites hidden, as a hard drop leaves it.
 struct SettledCase {
     const char* name;

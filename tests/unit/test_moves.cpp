@@ -78,10 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"Case1Block1Lower", {70, 125, 70, 95}, {105, 95, 70, 95}, {{3, 3}, {3, 4}}},
         TurnCase{"Case2Block2Lower", {70, 95, 70, 125}, {70, 95, 105, 95}, {{3, 3}, {3, 4}}},
         TurnCase{"Case1InColumn4", {140, 300, 140, 270}, {175, 270, 140, 270}, {{5, 9}, {5, 10}}},
+        // Catches a case 2 bound one column early: column 4 is the last one it turns from.
+        TurnCase{"Case2InColumn4", {140, 270, 140, 300}, {140, 270, 175, 270}, {{5, 9}, {5, 10}}},
         // Horizontal: the right block goes on top of the left one.
         TurnCase{"Case3Block1Right", {105, 95, 70, 95}, {70, 65, 70, 95}, {{2, 2}}},
         TurnCase{"Case4Block2Right", {70, 95, 105, 95}, {70, 95, 70, 65}, {{2, 2}}},
         TurnCase{"Case4AtY30", {70, 30, 105, 30}, {70, 30, 70, 0}, {{2, 0}}},
+        // Catches a case 3 bound one row late: at Y = 30 row 0 above is still in the well.
+        TurnCase{"Case3AtY30", {105, 30, 70, 30}, {70, 0, 70, 30}, {{2, 0}}},
         // Vertical in column 5: the upper block comes down to the left of the lower one.
         TurnCase{"Case5Block1Lower", {175, 125, 175, 95}, {175, 125, 140, 125}, {{4, 5}}},
         TurnCase{"Case6Block2Lower", {175, 95, 175, 125}, {140, 125, 175, 125}, {{4, 5}}}),
@@ -195,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Block 1 to the right of block 2: the wall test must look at block 2 too.
         ShiftCase{"LeftBlock2InColumn0", {}, {35, 100, 0, 100}, Left, 0},
         ShiftCase{"LeftBlock2InColumn0AtRow9", {}, {35, 270, 0, 270}, Left, 0},
+        // Catches a wall test one column early, for either block: these pairs reach the wall.
+        ShiftCase{"LeftBlock1IntoColumn0", {}, {35, 100, 70, 100}, Left, -35},
+        ShiftCase{"LeftBlock2IntoColumn0", {}, {70, 100, 35, 100}, Left, -35},
         ShiftCase{"RightIntoColumn5", {}, {105, 100, 140, 100}, Right, 35},
+        ShiftCase{"RightBlock1IntoColumn5", {}, {140, 100, 105, 100}, Right, 35},
         ShiftCase{"RightFromColumn5", {}, {140, 100, 175, 100}, Right, 0},
         ShiftCase{"RightVerticalInColumn5", {}, {175, 100, 175, 130}, Right, 0},
         ShiftCase{"RightBlock2InColumn5AtRow9", {}, {140, 270, 175, 270}, Right, 0},

@@ -106,7 +106,7 @@ TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
     }
     EXPECT_EQ(S().PictureCounter, counter + 1);
     EXPECT_EQ(FirstDifference(PlayfieldPixels(Form()),
-                              BackgroundTopLeft("JPEG" + std::to_string(counter % 5 + 1))),
+                              BackgroundTopLeft("JPEG" + std::to_string((counter % 5) + 1))),
               std::nullopt);
     EXPECT_TRUE(CellsShownWrongly(Form()).empty()) << "the back buffer is not the background";
 

@@ -36,7 +36,7 @@ std::string Report(long long seed, const PlaySequence& played, const PlayOutcome
     os << "seed " << seed << " (ZUKA_RANDOM_SEED=" << seed
        << " plays it again): " << Describe(played, failed) << "\n";
     const PlayOutcome again = Replay(played);
-    if (!again.Failed || again.Failed->Rule != failed.Failed.value().Rule) {
+    if (!again.Failed || !failed.Failed || again.Failed->Rule != failed.Failed->Rule) {
         os << "the recorded events do not break it again on a fresh window\n";
         return os.str();
     }
@@ -133,8 +133,10 @@ TEST_P(CheckerCatches, ABrokenInvariant) {
     ASSERT_FALSE(checker.Check(Form(), {.Starts = 1}));
     GetParam().breakIt(Form());
     const auto failed = checker.Check(Form(), {});
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed.value().Rule, GetParam().rule) << failed.value().Detail;
+    if (!failed) {
+        FAIL() << "the checker found nothing wrong";
+    }
+    EXPECT_EQ(failed->Rule, GetParam().rule) << failed->Detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(

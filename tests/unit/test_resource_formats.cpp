@@ -304,14 +304,14 @@ TEST_P(BackgroundJpeg, IsBaselineJfifWithTheAgreedTables) {
     const std::vector<Segment> sof = segmentsWith(segments, kSof0);
     ASSERT_EQ(sof.size(), 1U) << "the frame must be baseline SOF0";
     const QByteArray& frame = sof.front().payload;
-    ASSERT_EQ(frame.size(), 6 + 3 * 3);
+    ASSERT_EQ(frame.size(), 6 + (3 * 3));
     EXPECT_EQ(byteAt(frame, 0), 8) << "sample precision";
     EXPECT_EQ(be16(frame, 1), GetParam().height);
     EXPECT_EQ(be16(frame, 3), GetParam().width);
     ASSERT_EQ(byteAt(frame, 5), 3) << "Y, Cb and Cr";
     constexpr std::array<int, 3> kSampling{0x22, 0x11, 0x11};
     for (std::size_t c = 0; c < 3; ++c) {
-        EXPECT_EQ(byteAt(frame, 6 + 3 * c + 1), kSampling[c]) << "sampling of component " << c;
+        EXPECT_EQ(byteAt(frame, 6 + (3 * c) + 1), kSampling[c]) << "sampling of component " << c;
     }
 }
 
@@ -458,7 +458,7 @@ TEST_P(BlockPicture, HeaderAndPaletteAreStandard) {
     EXPECT_TRUE(d.clrUsed() == 0 || d.clrUsed() == 16) << d.clrUsed();
     EXPECT_EQ(d.clrImportant(), 0U);
     expectStandardPalette(d);
-    EXPECT_EQ(d.pixelsOffset() + kBlockHeight * d.stride(),
+    EXPECT_EQ(d.pixelsOffset() + (kBlockHeight * d.stride()),
               static_cast<std::size_t>(kBlockFileSize));
     EXPECT_TRUE(d.paddingIsClear());
 }
@@ -536,7 +536,7 @@ TEST_P(BlockPicture, OnlyRingsHaveAHole) {
     const Dib d = dib();
     if (GetParam().ring) {
         EXPECT_GT(enclosedBlackPixels(d), 0);
-        EXPECT_EQ(d.index(kBlockWidth / 2, kBlockHeight / 2 - 1), kBlack) << "centre of the ring";
+        EXPECT_EQ(d.index(kBlockWidth / 2, (kBlockHeight / 2) - 1), kBlack) << "centre of the ring";
         EXPECT_EQ(d.index(kBlockWidth / 2, kBlockHeight / 2), kBlack) << "centre of the ring";
     } else {
         EXPECT_EQ(enclosedBlackPixels(d), 0) << "solid figure";

@@ -68,7 +68,7 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
     }
     EXPECT_EQ(S().PictureCounter, pictures + 1);
     EXPECT_EQ(FirstDifference(PlayfieldPixels(Form()),
-                              BackgroundTopLeft("JPEG" + std::to_string(pictures % 5 + 1))),
+                              BackgroundTopLeft("JPEG" + std::to_string((pictures % 5) + 1))),
               std::nullopt);
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{}) << "old blocks stamped";
     EXPECT_EQ(S().Score, 0);

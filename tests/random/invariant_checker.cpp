@@ -143,7 +143,8 @@ std::optional<Failure> InvariantChecker::CheckScore(TForm1& form, const CallTrac
     // The handlers are called directly here, so nothing types into the score box: it must show
     // what the last resolution (or Start) wrote.
     if (started_ && form.EditL->text().toStdString() != std::to_string(score)) {
-        return Broken("score box", "shows \"", form.EditL->text().toStdString(), "\" for score ", score);
+        return Broken("score box", "shows \"", form.EditL->text().toStdString(), "\" for score ",
+                      score);
     }
     score_ = score;
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "toolkit/resources.h"
@@ -17,8 +18,7 @@ constexpr std::string_view ResourceName = "BITMAPFUZZ";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QImage image;
     try {
-        image =
-            toolkit::DecodeDib(QByteArrayView(data, static_cast<qsizetype>(size)), ResourceName);
+        image = toolkit::DecodeDib(std::span<const std::uint8_t>(data, size), ResourceName);
     } catch (const toolkit::Exception& e) {
         if (std::string_view(e.what()).find(ResourceName) == std::string_view::npos) {
             std::fprintf(stderr, "the message does not name the resource: %s\n", e.what());

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
-#include "toolkit/resources.h"
+#include "toolkit/jpeg.h"
 #include "toolkit/types.h"
 
 namespace {
@@ -14,10 +15,9 @@ constexpr std::string_view PictureName = "JPEG resource FUZZ";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    QImage image;
+    toolkit::TDecodedPicture picture;
     try {
-        image =
-            toolkit::DecodeJpeg(QByteArrayView(data, static_cast<qsizetype>(size)), PictureName);
+        picture = toolkit::DecodeJpeg(std::span<const std::uint8_t>(data, size), PictureName);
     } catch (const toolkit::Exception& e) {
         if (std::string_view(e.what()).find(PictureName) == std::string_view::npos) {
             std::fprintf(stderr, "the message does not name the picture: %s\n", e.what());
@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (image.isNull() || image.format() != QImage::Format_RGB32) {
-        std::fprintf(stderr, "decoded without an error, but not to a 32-bit picture\n");
+    if (picture.Width <= 0 || picture.Height <= 0 ||
+        picture.Pixels.size() != static_cast<std::size_t>(picture.Width) * picture.Height) {
+        std::fprintf(stderr, "decoded without an error, but not to a whole picture\n");
         std::abort();
     }
     return 0;

@@ -1,7 +1,6 @@
 // The value types the game is written in: colours, rectangles, keys, events and the exception.
 #pragma once
 
-#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -23,12 +22,6 @@ constexpr TColor clWindowText = clBlack;
 constexpr TColor clBtnFace = RGB(240, 240, 240);
 // What a pixel read outside a bitmap returns.
 constexpr TColor CLR_INVALID = -1;
-
-// The same colour as Qt stores an opaque pixel, 0xffRRGGBB.
-constexpr unsigned ToQRgb(TColor c) {
-    const auto u = static_cast<unsigned>(c);
-    return 0xFF000000U | ((u & 0xFFU) << 16) | (u & 0xFF00U) | ((u >> 16) & 0xFFU);
-}
 
 // Right and bottom are exclusive.
 struct TRect {
@@ -52,8 +45,14 @@ struct TShiftState {
     friend constexpr bool operator==(const TShiftState&, const TShiftState&) = default;
 };
 
-// Whatever sends an event: a control, the window or the timer, each of them a Qt object.
-using TObject = QObject;
+// Whatever sends an event: a control, the window or the timer.
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;

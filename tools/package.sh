@@ -30,7 +30,7 @@ if [[ "$build" != "$root"/* ]]; then
 fi
 # Only the program and its documents go into the package, so only they are built: without the
 # install's dependency on "all", cpack builds nothing else.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUKA_BUILD_TESTS=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUKA_BUILD_TESTS=OFF -DZUKA_PACKAGING=ON \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zuka >/dev/null

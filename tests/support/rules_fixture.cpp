@@ -110,8 +110,8 @@ int RedPixels(TForm1& form, const toolkit::TRect& rect) {
     int red = 0;
     for (int x = rect.Left; x < rect.Right; ++x) {
         for (int y = rect.Top; y < rect.Bottom; ++y) {
-            const QRgb p = toolkit::ToQRgb(field.Pixels(x, y));
-            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) {
+            const toolkit::TColor p = field.Pixels(x, y);
+            if ((p & 0xFF) > 200 && ((p >> 8) & 0xFF) < 60 && ((p >> 16) & 0xFF) < 60) {
                 ++red;
             }
         }

@@ -8,10 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "support/case_names.h"
 #include "toolkit/graphics.h"
+#include "toolkit/jpeg.h"
 #include "toolkit/resources.h"
 
 namespace zuka::test {
@@ -27,7 +29,14 @@ namespace {
 }
 
 QByteArray ResourceBytes(const char* name, std::string_view type) {
-    return toolkit::TResourceStream(name, type).Bytes();
+    const toolkit::TResourceStream stream(name, type);
+    const auto bytes = stream.Bytes();
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+std::span<const std::uint8_t> Span(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
 }
 
 void Put32(QByteArray& b, qsizetype at, std::uint32_t v) {
@@ -150,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BlockBitmap, ::testing::Range(1, 6),
 
 // Catches a valid bitmap refused, or read with the wrong colours: kind 1 is red on black.
 TEST(DibReader, ValidBitmapRoundTrips) {
-    const QImage image = toolkit::DecodeDib(ResourceBytes("Bitmap1", "BITMAP"), "Bitmap1");
+    const QImage image = toolkit::DecodeDib(Span(ResourceBytes("Bitmap1", "BITMAP")), "Bitmap1");
     ASSERT_EQ(image.size(), QSize(35, 30));
     EXPECT_EQ(image.pixel(0, 29), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(17, 15), qRgb(0xFF, 0, 0));
@@ -209,7 +218,7 @@ TEST_P(MalformedDib, RaisesAnExceptionNamingTheResource) {
     QByteArray dib = ResourceBytes("Bitmap2", "BITMAP");
     GetParam().Spoil(dib);
     try {
-        const QImage image = toolkit::DecodeDib(dib, "Bitmap2");
+        const QImage image = toolkit::DecodeDib(Span(dib), "Bitmap2");
         FAIL() << "decoded to " << image.width() << " x " << image.height();
     } catch (const toolkit::Exception& e) {
         EXPECT_TRUE(Mentions(e.what(), "bitmap Bitmap2 cannot be read"));
@@ -257,8 +266,9 @@ class CorruptJpeg : public ::testing::TestWithParam<TBadJpeg> {};
 // Catches a corrupt JPEG decoded halfway, or refused without naming the stream and fault.
 TEST_P(CorruptJpeg, RaisesAnExceptionNamingThePictureAndTheFault) {
     try {
-        const QImage image = toolkit::DecodeJpeg(GetParam().Bytes(), "test picture");
-        FAIL() << "decoded to " << image.width() << " x " << image.height();
+        const toolkit::TDecodedPicture picture =
+            toolkit::DecodeJpeg(Span(GetParam().Bytes()), "test picture");
+        FAIL() << "decoded to " << picture.Width << " x " << picture.Height;
     } catch (const toolkit::Exception& e) {
         EXPECT_TRUE(Mentions(e.what(), "test picture"));
         EXPECT_TRUE(Mentions(e.what(), GetParam().Fault));

@@ -1,7 +1,7 @@
-#include "form.h"
+#include "toolkit/qt/form.h"
 
-#include "application.h"
-#include "key_codes.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/qt/application.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "toolkit/qt/application.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -6,7 +6,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "resources.h"
+#include "toolkit/qt/resources.h"
 
 namespace toolkit {
 

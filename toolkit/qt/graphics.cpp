@@ -1,10 +1,12 @@
-#include "graphics.h"
+#include "toolkit/qt/graphics.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cstring>
 #include <utility>
 
-#include "resources.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/qt/resources.h"
 
 namespace toolkit {
 
@@ -24,7 +26,13 @@ void ApplyFont(QWidget& widget, const TFont& font) {
 }
 
 void TJPEGImage::LoadFromStream(const TResourceStream& stream) {
-    image_ = DecodeJpeg(stream.Bytes(), stream.Name());
+    const TDecodedPicture picture = DecodeJpeg(stream.Bytes(), stream.Name());
+    // The decoder's words are the picture's rows as they stand.
+    image_ = QImage(picture.Width, picture.Height, QImage::Format_RGB32);
+    if (image_.isNull()) {
+        throw Exception(stream.Name() + " is too large to show");
+    }
+    std::memcpy(image_.bits(), picture.Pixels.data(), picture.Pixels.size() * sizeof(QRgb));
 }
 
 TColor TCanvas::Pixels(int x, int y) const {

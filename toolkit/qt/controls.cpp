@@ -1,9 +1,9 @@
-#include "controls.h"
+#include "toolkit/qt/controls.h"
 
 #include <QBitmap>
 #include <QPainter>
 
-#include "application.h"
+#include "toolkit/qt/application.h"
 
 namespace toolkit {
 

@@ -1,0 +1,122 @@
+#include "toolkit/win32/application.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "toolkit/win32/graphics.h"
+#include "toolkit/win32/text.h"
+#include "toolkit/win32/timer.h"
+
+namespace toolkit {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    forms_.clear();
+    Application = nullptr;
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): called on the one application.
+void TApplication::Initialize() {
+    // With the manifest's Common Controls 6, the controls take the look of the Windows they run on.
+    const INITCOMMONCONTROLSEX controls{.dwSize = sizeof(INITCOMMONCONTROLSEX),
+                                        .dwICC = ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    ChooseFontFace();
+}
+
+void TApplication::Run() {
+    forms_.at(0)->Show();
+    while (true) {
+        std::vector<HANDLE> timers;
+        for (const TTimer* timer : TTimer::Running()) {
+            timers.push_back(timer->Handle());
+        }
+        const auto count = static_cast<DWORD>(timers.size());
+        // Wakes for a message or for a timer that is due, whichever comes first.
+        const DWORD woken = MsgWaitForMultipleObjectsEx(count, timers.data(), INFINITE, QS_ALLINPUT,
+                                                        MWMO_INPUTAVAILABLE);
+        if (woken < WAIT_OBJECT_0 + count) {
+            const HANDLE due = timers[woken - WAIT_OBJECT_0];
+            for (TTimer* timer : TTimer::Running()) {
+                if (timer->Handle() == due) {
+                    timer->Tick();
+                    break;
+                }
+            }
+        }
+        if (!DispatchPending()) {
+            return;
+        }
+    }
+}
+
+void TApplication::ProcessMessages() {
+    if (OnProcessMessages) {
+        OnProcessMessages();
+    }
+    RunDueTimers();
+    if (!DispatchPending()) {
+        // The main window closed inside the pump; the message loop sees it next.
+        PostQuitMessage(0);
+    }
+}
+
+void TApplication::RunDueTimers() {
+    // A copy: a tick may switch timers on or off.
+    const std::vector<TTimer*> running = TTimer::Running();
+    for (TTimer* timer : running) {
+        if (WaitForSingleObject(timer->Handle(), 0) == WAIT_OBJECT_0) {
+            timer->Tick();
+        }
+    }
+}
+
+bool TApplication::DispatchPending() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            return false;
+        }
+        if (!TForm::PreviewMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return true;
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    if (ExceptionDisplay) {
+        ExceptionDisplay(e.what());
+    } else if (showing_) {
+        // A handler failing again while a box is open must not stack up boxes.
+        std::fprintf(stderr, "%s\n", e.what());
+    } else {
+        showing_ = true;
+        TForm* owner = MainForm();
+        MessageBoxW(owner != nullptr ? owner->Handle() : nullptr, win32::Wide(e.what()).c_str(),
+                    win32::Wide(Title).c_str(), MB_OK | MB_ICONERROR);
+        showing_ = false;
+    }
+}
+
+void CallGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    } catch (...) {
+        Application->ShowException(std::runtime_error("an unknown error occurred"));
+    }
+}
+
+} // namespace toolkit

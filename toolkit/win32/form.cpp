@@ -1,0 +1,249 @@
+#include "toolkit/win32/form.h"
+
+#include <algorithm>
+
+#include "toolkit/win32/application.h"
+#include "toolkit/win32/controls.h"
+#include "toolkit/win32/dpi.h"
+#include "toolkit/win32/text.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr const wchar_t* FormClass = L"ZukaForm";
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+ATOM RegisterFormClass() {
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = module;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // Explorer shows the icon group of the executable; the frame and the taskbar show the class's.
+    windowClass.hIcon = LoadIconW(module, L"MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(module, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.lpszClassName = FormClass;
+    const ATOM atom = RegisterClassExW(&windowClass);
+    if (atom == 0) {
+        throw Exception("the window class cannot be registered");
+    }
+    return atom;
+}
+
+ATOM FormAtom() {
+    static const ATOM atom = RegisterFormClass();
+    return atom;
+}
+
+// The form a window of the program belongs to, or nullptr.
+TForm* FormOf(HWND window) {
+    const HWND top = window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (top == nullptr || GetClassLongPtrW(top, GCW_ATOM) != FormAtom()) {
+        return nullptr;
+    }
+    return reinterpret_cast<TForm*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+}
+
+TShiftState HeldModifiers() {
+    // The high bit of a key's state is set while it is down.
+    const auto down = [](int key) {
+        return (GetKeyState(key) & 0x8000) != 0;
+    };
+    return {.Shift = down(VK_SHIFT), .Ctrl = down(VK_CONTROL), .Alt = down(VK_MENU)};
+}
+
+} // namespace
+
+TForm::TForm() {
+    // The window procedure is set once the window knows its form, so that every message it
+    // handles finds the form.
+    window_.reset(CreateWindowExW(0, MAKEINTATOM(FormAtom()), L"", FormStyle, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr));
+    if (!window_) {
+        throw Exception("the window cannot be made");
+    }
+    SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::WindowProc));
+    SetColor(clBtnFace);
+    SetFont(TFont{});
+}
+
+TForm::~TForm() {
+    controls_.clear();
+    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    SetWindowTextW(Handle(), win32::Wide(caption).c_str());
+}
+
+void TForm::SetPosition(int left, int top) {
+    SetWindowPos(Handle(), nullptr, win32::ToScreen(left), win32::ToScreen(top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    RECT frame{0, 0, win32::ToScreen(width), win32::ToScreen(height)};
+    AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
+    SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetColor(TColor color) {
+    color_ = color;
+    background_.reset(CreateSolidBrush(static_cast<COLORREF>(color)));
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TForm::SetFont(const TFont& font) {
+    font_ = font.Create(win32::ScreenDpi());
+    fontColor_ = font.Color;
+    for (TWinControl* control : windowed_) {
+        control->TakeFont(font_.get(), fontColor_);
+    }
+}
+
+void TForm::Show() {
+    ShowWindow(Handle(), SW_SHOW);
+    if (const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) {
+        ::SetFocus(first);
+    }
+}
+
+void TForm::Adopt(TControl* control) {
+    controls_.emplace_back(control);
+}
+
+void TForm::AdoptWindowed(TWinControl& control) {
+    windowed_.push_back(&control);
+    control.TakeFont(font_.get(), fontColor_);
+}
+
+void TForm::AdoptImage(TImage& image) {
+    images_.push_back(&image);
+}
+
+void TForm::Invalidate(const TRect& area) const {
+    const RECT screen{win32::ToScreen(area.Left), win32::ToScreen(area.Top),
+                      win32::ToScreen(area.Right), win32::ToScreen(area.Bottom)};
+    InvalidateRect(Handle(), &screen, FALSE);
+}
+
+bool TForm::PreviewMessage(const MSG& message) {
+    const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const bool up = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+    TForm* form = down || up ? FormOf(message.hwnd) : nullptr;
+    if (form == nullptr) {
+        return false;
+    }
+    if (form->KeyPreview || message.hwnd == form->Handle()) {
+        const TKeyEvent& handler = down ? form->OnKeyDown : form->OnKeyUp;
+        Word key = static_cast<Word>(message.wParam);
+        const TShiftState shift = HeldModifiers();
+        if (handler) {
+            CallGuarded([&] { handler(form, key, shift); });
+        }
+    }
+    // Windows moves the focus between tab stops only in dialogs; a window does it itself.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        if (const HWND next = GetNextDlgTabItem(form->Handle(), GetFocus(), back ? TRUE : FALSE)) {
+            ::SetFocus(next);
+        }
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form->Receive(message, w, l);
+}
+
+LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_COMMAND:
+        if (l != 0) {
+            auto* control = reinterpret_cast<TWinControl*>(
+                GetWindowLongPtrW(reinterpret_cast<HWND>(l), GWLP_USERDATA));
+            if (control != nullptr) {
+                control->Notified(HIWORD(w));
+            }
+        }
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        // Labels lie on the window's own colour, in their font's colour.
+        const auto dc = reinterpret_cast<HDC>(w);
+        auto* control = reinterpret_cast<TWinControl*>(
+            GetWindowLongPtrW(reinterpret_cast<HWND>(l), GWLP_USERDATA));
+        SetTextColor(dc,
+                     static_cast<COLORREF>(control != nullptr ? control->TextColor() : fontColor_));
+        SetBkColor(dc, static_cast<COLORREF>(color_));
+        return reinterpret_cast<LRESULT>(background_.get());
+    }
+    case WM_ERASEBKGND:
+        // WM_PAINT fills the background with the pictures, in one go, so nothing flickers.
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(Handle(), &paint);
+        PaintImages(dc, paint.rcPaint);
+        EndPaint(Handle(), &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT: {
+        RECT client;
+        GetClientRect(Handle(), &client);
+        PaintImages(reinterpret_cast<HDC>(w), client);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(w) == WA_INACTIVE) {
+            focused_ = GetFocus();
+        }
+        break;
+    case WM_SETFOCUS:
+        // Back to the control that had the focus, as a dialog does.
+        if (focused_ != nullptr && IsChild(Handle(), focused_)) {
+            ::SetFocus(focused_);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        // The window lives as long as its form; closing the main window ends the message loop.
+        ShowWindow(Handle(), SW_HIDE);
+        if (Application != nullptr && Application->MainForm() == this) {
+            PostQuitMessage(0);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(Handle(), message, w, l);
+}
+
+void TForm::PaintImages(HDC dc, const RECT& area) const {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    // Painted off the screen and copied in one piece, so that a sprite never shows half drawn.
+    const win32::OwnedDc buffer(CreateCompatibleDC(dc));
+    const win32::OwnedBitmap pixels(CreateCompatibleBitmap(dc, width, height));
+    const win32::Selection selected(buffer.get(), pixels.get());
+    SetViewportOrgEx(buffer.get(), -area.left, -area.top, nullptr);
+    FillRect(buffer.get(), &area, background_.get());
+    for (TImage* image : images_) {
+        image->Paint(buffer.get());
+    }
+    SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
+    BitBlt(dc, area.left, area.top, width, height, buffer.get(), 0, 0, SRCCOPY);
+}
+
+} // namespace toolkit

@@ -1,0 +1,236 @@
+#include "toolkit/win32/graphics.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "toolkit/win32/resources.h"
+#include "toolkit/win32/text.h"
+
+namespace toolkit {
+
+namespace {
+
+// The face fonts are made in, chosen once the application starts.
+std::wstring& FontFace() {
+    static std::wstring face = win32::Wide(DefaultFontName);
+    return face;
+}
+
+int CALLBACK FaceFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
+                       LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool Installed(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, FaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// A TColor has red in its low byte, a 32-bit DIB's word blue; the swap goes either way.
+constexpr std::uint32_t SwapRedAndBlue(TColor c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    return ((u & 0xFFU) << 16) | (u & 0xFF00U) | ((u >> 16) & 0xFFU);
+}
+
+BITMAPINFO TopDown32(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    // A negative height puts row 0 at the top.
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+} // namespace
+
+void ChooseFontFace() {
+    // The window's face under its Japanese and its Latin name, then the gothics that Windows
+    // ships without the Japanese fonts, then the one Wine finds among Debian's fonts.
+    static constexpr std::array<const wchar_t*, 7> Faces{
+        L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI", L"Yu Gothic",
+        L"Meiryo",          L"IPAPGothic", L"IPAGothic"};
+    const auto* face = std::find_if(Faces.begin(), Faces.end(), Installed);
+    if (face != Faces.end()) {
+        FontFace() = *face;
+    }
+}
+
+win32::OwnedFont TFont::Create(int dpi) const {
+    LOGFONTW font{};
+    // A negative height is the character height, without the leading above it.
+    font.lfHeight = -MulDiv(Height, dpi, 96);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = NONANTIALIASED_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    wcsncpy(font.lfFaceName, FontFace().c_str(), LF_FACESIZE - 1);
+    win32::OwnedFont made(CreateFontIndirectW(&font));
+    if (!made) {
+        throw Exception("the font " + win32::Utf8(FontFace()) + " cannot be made");
+    }
+    return made;
+}
+
+void TJPEGImage::LoadFromStream(const TResourceStream& stream) {
+    picture_ = DecodeJpeg(stream.Bytes(), stream.Name());
+}
+
+void TJPEGImage::DrawOn(HDC dc, int x, int y) const {
+    const BITMAPINFO info = TopDown32(picture_.Width, picture_.Height);
+    SetDIBitsToDevice(dc, x, y, picture_.Width, picture_.Height, 0, 0, 0, picture_.Height,
+                      picture_.Pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+TColor TCanvas::Pixels(int x, int y) const {
+    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_) {
+        return CLR_INVALID;
+    }
+    const std::uint32_t w = bitmap_->pixels_[(y * bitmap_->width_) + x];
+    return static_cast<TColor>(SwapRedAndBlue(static_cast<TColor>(w & 0xFFFFFFU)));
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_ ||
+        (color & ~0xFFFFFF) != 0) {
+        return;
+    }
+    bitmap_->pixels_[(y * bitmap_->width_) + x] = SwapRedAndBlue(color);
+    bitmap_->PixelChanged(x, y);
+}
+
+void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
+    if (bitmap_->Empty() || source.bitmap_->Empty()) {
+        return;
+    }
+    BitBlt(bitmap_->Dc(), destRect.Left, destRect.Top, sourceRect.Width(), sourceRect.Height(),
+           source.bitmap_->Dc(), sourceRect.Left, sourceRect.Top, SRCCOPY);
+    bitmap_->Drawn({.Left = destRect.Left,
+                    .Top = destRect.Top,
+                    .Right = destRect.Left + sourceRect.Width(),
+                    .Bottom = destRect.Top + sourceRect.Height()});
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+    if (bitmap_->Empty()) {
+        return;
+    }
+    graphic.DrawOn(bitmap_->Dc(), x, y);
+    bitmap_->Drawn(
+        {.Left = x, .Top = y, .Right = x + graphic.Width(), .Bottom = y + graphic.Height()});
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    if (bitmap_->Empty()) {
+        return;
+    }
+    const HDC dc = bitmap_->Dc();
+    // The bitmap's pixels are the layout's, whatever the screen's resolution.
+    const win32::OwnedFont font = Font.Create(96);
+    const win32::Selection selected(dc, font.get());
+    SetTextColor(dc, static_cast<COLORREF>(Font.Color));
+    // An opaque background fills the text's box with the brush's colour.
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, static_cast<COLORREF>(Brush.Color));
+    const std::wstring wide = win32::Wide(text);
+    ::TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+    // Glyphs may reach past their box; text is rare enough to repaint all.
+    bitmap_->Drawn({.Left = 0, .Top = 0, .Right = bitmap_->width_, .Bottom = bitmap_->height_});
+}
+
+void TBitmap::SetSize(int width, int height) {
+    Replace(width, height);
+    std::fill_n(pixels_, static_cast<std::size_t>(width_) * height_, SwapRedAndBlue(clWhite));
+}
+
+void TBitmap::LoadFromResourceName(std::string_view name) {
+    // Windows keeps a bitmap resource as a DIB without its file header and reads it itself.
+    const std::wstring wide = win32::Wide(name);
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    if (FindResourceW(module, wide.c_str(), RT_BITMAP) == nullptr) {
+        throw Exception("resource " + std::string(name) + " of type BITMAP not found");
+    }
+    const win32::OwnedBitmap loaded(static_cast<HBITMAP>(
+        LoadImageW(module, wide.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    BITMAP size{};
+    if (!loaded || GetObjectW(loaded.get(), sizeof(size), &size) == 0) {
+        throw Exception("bitmap BITMAP resource " + std::string(name) + " cannot be read");
+    }
+    Replace(size.bmWidth, size.bmHeight);
+    const win32::OwnedDc from(CreateCompatibleDC(nullptr));
+    const win32::Selection selected(from.get(), loaded.get());
+    BitBlt(dc_.get(), 0, 0, width_, height_, from.get(), 0, 0, SRCCOPY);
+    Drawn({.Left = 0, .Top = 0, .Right = width_, .Bottom = height_});
+}
+
+void TBitmap::DrawOn(HDC dc, int x, int y) const {
+    if (!Empty()) {
+        BitBlt(dc, x, y, width_, height_, dc_.get(), 0, 0, SRCCOPY);
+    }
+}
+
+void TBitmap::Replace(int width, int height) {
+    // A smaller picture leaves part of the old one on show unless that part repaints too.
+    const TRect before{.Left = 0, .Top = 0, .Right = width_, .Bottom = height_};
+    const BITMAPINFO info = TopDown32(width, height);
+    void* bits = nullptr;
+    win32::OwnedBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!dib) {
+        throw Exception("a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " cannot be made");
+    }
+    if (!dc_) {
+        dc_.reset(CreateCompatibleDC(nullptr));
+    }
+    // Selecting the new picture releases the old one, which is then freed.
+    SelectObject(dc_.get(), dib.get());
+    dib_ = std::move(dib);
+    pixels_ = static_cast<std::uint32_t*>(bits);
+    width_ = width;
+    height_ = height;
+    Changed({.Left = 0,
+             .Top = 0,
+             .Right = std::max(before.Right, width),
+             .Bottom = std::max(before.Bottom, height)});
+}
+
+void TBitmap::Drawn(const TRect& area) {
+    GdiFlush();
+    Changed({.Left = std::max(area.Left, 0),
+             .Top = std::max(area.Top, 0),
+             .Right = std::min(area.Right, width_),
+             .Bottom = std::min(area.Bottom, height_)});
+}
+
+void TBitmap::Changed(const TRect& area) {
+    if (!OnChange || area.Width() <= 0 || area.Height() <= 0) {
+        return;
+    }
+    const bool inside = pending_.Width() > 0 && area.Left >= pending_.Left &&
+                        area.Top >= pending_.Top && area.Right <= pending_.Right &&
+                        area.Bottom <= pending_.Bottom;
+    if (inside) {
+        return;
+    }
+    pending_ = pending_.Width() > 0 ? TRect{.Left = std::min(pending_.Left, area.Left),
+                                            .Top = std::min(pending_.Top, area.Top),
+                                            .Right = std::max(pending_.Right, area.Right),
+                                            .Bottom = std::max(pending_.Bottom, area.Bottom)}
+                                    : area;
+    OnChange(pending_);
+}
+
+} // namespace toolkit

@@ -1,0 +1,157 @@
+// What the game draws with and on: font, brush, canvas, bitmap, picture and JPEG picture, over
+// GDI and 32-bit DIB sections.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/jpeg.h"
+#include "toolkit/types.h"
+#include "toolkit/win32/owned.h"
+
+namespace toolkit {
+
+class TBitmap;
+class TResourceStream;
+
+// The window's face; where it is not installed a Japanese gothic stands in (ChooseFontFace).
+inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
+
+// Finds the face that fonts are made in: DefaultFontName, or the first installed stand-in.
+void ChooseFontFace();
+
+class TFont {
+public:
+    TColor Color{clWindowText};
+    // Character height in pixels.
+    int Height{12};
+
+    // Points are taken at 96 pixels per inch, the resolution the layout is made for.
+    void SetSize(int points) { Height = (points * 96 + 36) / 72; }
+    // At `dpi` pixels per inch: a control's font follows the screen, a canvas's the bitmap (96).
+    // Unantialiased, so that text keeps its exact colour.
+    [[nodiscard]] win32::OwnedFont Create(int dpi) const;
+};
+
+// A solid brush: it fills the box behind text.
+struct TBrush {
+    TColor Color{clWhite};
+};
+
+// A picture at its natural size, drawn through GDI.
+class TGraphic {
+public:
+    TGraphic() = default;
+    TGraphic(const TGraphic&) = delete;
+    TGraphic& operator=(const TGraphic&) = delete;
+    virtual ~TGraphic() = default;
+
+    [[nodiscard]] virtual int Width() const = 0;
+    [[nodiscard]] virtual int Height() const = 0;
+    // Draws the picture with its top-left corner at (x, y) of `dc`, clipped to it.
+    virtual void DrawOn(HDC dc, int x, int y) const = 0;
+};
+
+class TJPEGImage final : public TGraphic {
+public:
+    TJPEGImage() = default;
+    // Throws Exception, naming the stream, when it holds no whole JPEG picture.
+    void LoadFromStream(const TResourceStream& stream);
+
+    [[nodiscard]] int Width() const override { return picture_.Width; }
+    [[nodiscard]] int Height() const override { return picture_.Height; }
+    void DrawOn(HDC dc, int x, int y) const override;
+
+private:
+    TDecodedPicture picture_;
+};
+
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
+
+    // Straight to memory, not through GDI: the costliest landing stamps 133 blocks of 1050
+    // pixels. Outside the bitmap a read gives CLR_INVALID; a write there, or of no colour, does
+    // nothing.
+    [[nodiscard]] TColor Pixels(int x, int y) const;
+    void SetPixels(int x, int y, TColor color);
+
+    // One to one onto `destRect`, a rectangle of the same size; clipped to both bitmaps.
+    void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
+    // At its natural size with its top-left corner at (x, y), clipped.
+    void Draw(int x, int y, const TGraphic& graphic);
+    // `text` (UTF-8) in `Font` with its top-left at (x, y), on its box filled with `Brush`.
+    void TextOut(int x, int y, const std::string& text);
+
+    TFont Font;
+    TBrush Brush;
+
+private:
+    TBitmap* bitmap_;
+};
+
+class TBitmap final : public TGraphic {
+public:
+    TBitmap() : canvas_(*this) {}
+
+    // A new picture, all white.
+    void SetSize(int width, int height);
+    // The bitmap resource `name` (any case) as the picture. Throws Exception.
+    void LoadFromResourceName(std::string_view name);
+
+    TCanvas& Canvas() { return canvas_; }
+    [[nodiscard]] bool Empty() const { return !dib_; }
+    [[nodiscard]] int Width() const override { return width_; }
+    [[nodiscard]] int Height() const override { return height_; }
+    void DrawOn(HDC dc, int x, int y) const override;
+    // The memory device context that holds the picture, for the control that shows it.
+    [[nodiscard]] HDC Dc() const { return dc_.get(); }
+
+    // Set by the control that shows the bitmap: called with the box of all changed since it last
+    // painted (ChangesShown) whenever the box grows, so that a landing makes one repaint.
+    std::function<void(const TRect&)> OnChange;
+    void ChangesShown() { pending_ = {}; }
+
+private:
+    friend class TCanvas;
+
+    // A top-down 32-bit DIB section, so that rows are unpadded and row 0 is the top.
+    void Replace(int width, int height);
+    // GDI may batch its drawing; the pixels are read and written straight after it.
+    void Drawn(const TRect& area);
+    void Changed(const TRect& area);
+    // A pixel asks for the 32 x 32 tile around it: a stamped block makes a few requests, not 1050.
+    void PixelChanged(int x, int y) {
+        if (OnChange && (x < pending_.Left || x >= pending_.Right || y < pending_.Top ||
+                         y >= pending_.Bottom)) {
+            Changed({.Left = x & ~31,
+                     .Top = y & ~31,
+                     .Right = (x & ~31) + 32,
+                     .Bottom = (y & ~31) + 32});
+        }
+    }
+
+    // Freed after the device context that has it selected.
+    win32::OwnedBitmap dib_;
+    win32::OwnedDc dc_;
+    std::uint32_t* pixels_{};
+    int width_{};
+    int height_{};
+    TRect pending_;
+    TCanvas canvas_;
+};
+
+// What a picture control shows.
+class TPicture {
+public:
+    TBitmap& Bitmap() { return bitmap_; }
+
+private:
+    TBitmap bitmap_;
+};
+
+} // namespace toolkit

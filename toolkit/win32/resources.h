@@ -1,0 +1,27 @@
+// Resources of the executable, looked up by name and type as Windows does it, regardless of case.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// The bytes of the resource `name` of type `type`, where the module keeps them.
+class TResourceStream {
+public:
+    // Throws Exception when the executable holds no such resource.
+    TResourceStream(std::string_view name, std::string_view type);
+
+    [[nodiscard]] std::span<const std::uint8_t> Bytes() const { return bytes_; }
+    // What the bytes are, for messages: "JPEG resource JPEG1".
+    [[nodiscard]] const std::string& Name() const { return name_; }
+
+private:
+    // A resource stays loaded as long as its module, the program itself.
+    std::span<const std::uint8_t> bytes_;
+    std::string name_;
+};
+
+} // namespace toolkit

@@ -186,6 +186,8 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
         SetBkColor(dc, static_cast<COLORREF>(color_));
         return reinterpret_cast<LRESULT>(background_.get());
     }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_.get());
     case WM_ERASEBKGND:
         // WM_PAINT fills the background with the pictures, in one go, so nothing flickers.
         return 1;

@@ -1,0 +1,447 @@
+// The tests' view of the window system on Windows: a test asks each control's window, and
+// input arrives as the messages that the keyboard and the mouse would post.
+#include "support/shown.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/graphics.h"
+#include "toolkit/timer.h"
+#include "toolkit/win32/dpi.h"
+#include "toolkit/win32/owned.h"
+#include "toolkit/win32/text.h"
+
+namespace zuka::test {
+
+namespace {
+
+using toolkit::win32::OwnedBitmap;
+using toolkit::win32::OwnedDc;
+using toolkit::win32::OwnedFont;
+using toolkit::win32::Selection;
+
+// Screen pixels back to the layout's.
+int ToLayout(int screenPixels) {
+    return MulDiv(screenPixels, 96, toolkit::win32::ScreenDpi());
+}
+
+TBox LayoutBox(const RECT& r) {
+    return {.Left = ToLayout(r.left),
+            .Top = ToLayout(r.top),
+            .Width = ToLayout(r.right) - ToLayout(r.left),
+            .Height = ToLayout(r.bottom) - ToLayout(r.top)};
+}
+
+// Reads `width` x `height` pixels from (x, y) of `dc` into a picture.
+TShot Read(HDC dc, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const OwnedBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const OwnedDc into(CreateCompatibleDC(nullptr));
+    {
+        const Selection selected(into.get(), copy.get());
+        BitBlt(into.get(), 0, 0, width, height, dc, x, y, SRCCOPY);
+        GdiFlush();
+    }
+    TShot shot(width, height);
+    const auto* words = static_cast<const std::uint32_t*>(bits);
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            const std::uint32_t w = words[(row * width) + col];
+            shot.Set(col, row,
+                     toolkit::RGB(static_cast<int>((w >> 16) & 0xFF),
+                                  static_cast<int>((w >> 8) & 0xFF), static_cast<int>(w & 0xFF)));
+        }
+    }
+    return shot;
+}
+
+// The font a control draws in, selected into a screen device context while it lives.
+class FontOf {
+public:
+    explicit FontOf(HWND control)
+        : dc_(GetDC(nullptr)),
+          selected_(dc_, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))) {}
+    FontOf(const FontOf&) = delete;
+    FontOf& operator=(const FontOf&) = delete;
+    ~FontOf() { ReleaseDC(nullptr, dc_); }
+    [[nodiscard]] HDC Dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    Selection selected_;
+};
+
+bool HasGlyphs(HWND control, std::string_view text) {
+    const FontOf font(control);
+    const std::wstring wide = toolkit::win32::Wide(text);
+    std::vector<WORD> glyphs(wide.size());
+    GetGlyphIndicesW(font.Dc(), wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
+    return std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+}
+
+int PixelHeight(HWND control) {
+    const FontOf font(control);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(font.Dc(), &metrics);
+    // The character height, as fonts are asked for, without the leading above it.
+    return ToLayout(metrics.tmHeight - metrics.tmInternalLeading);
+}
+
+TBox ChildBounds(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return LayoutBox(r);
+}
+
+bool StyledVisible(HWND control) {
+    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+std::string WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return toolkit::win32::Utf8(text);
+}
+
+// The window that the keyboard's messages go to.
+HWND KeyTarget(toolkit::TForm& form) {
+    const HWND focus = GetFocus();
+    return focus != nullptr && (focus == form.Handle() || IsChild(form.Handle(), focus))
+               ? focus
+               : form.Handle();
+}
+
+// The key message's lParam: its scan code, the extended flag of the keys beside the keypad,
+// whether it was down before (a repeat), and whether it is going up.
+LPARAM KeyFlags(TKey key, bool repeat, bool up) {
+    const UINT scan = MapVirtualKeyW(key.Code, MAPVK_VK_TO_VSC);
+    const bool arrowsBlock = !key.Keypad && key.Code >= VK_PRIOR && key.Code <= VK_DOWN;
+    LPARAM flags = 1 | (static_cast<LPARAM>(scan & 0xFF) << 16);
+    flags |= arrowsBlock ? (1L << 24) : 0;
+    flags |= repeat || up ? (1L << 30) : 0;
+    flags |= up ? (1L << 31) : 0;
+    return flags;
+}
+
+// Posts a key message as the keyboard does, with the modifiers held in the thread's key state
+// that GetKeyState reads, and handles what follows.
+void SendKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift, bool repeat, bool up) {
+    if (!IsWindowVisible(form.Handle())) {
+        throw std::logic_error("keys go to a window that is shown");
+    }
+    BYTE before[256];
+    GetKeyboardState(before);
+    BYTE held[256];
+    std::copy(std::begin(before), std::end(before), std::begin(held));
+    const auto hold = [&held](int vk, bool down) {
+        held[vk] = down ? 0x80 : 0;
+    };
+    hold(VK_SHIFT, shift.Shift);
+    hold(VK_CONTROL, shift.Ctrl);
+    hold(VK_MENU, shift.Alt);
+    hold(key.Code, !up);
+    SetKeyboardState(held);
+    const UINT message =
+        shift.Alt ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
+    PostMessageW(KeyTarget(form), message, key.Code, KeyFlags(key, repeat, up));
+    toolkit::Application->ProcessMessages();
+    hold(key.Code, false);
+    hold(VK_SHIFT, false);
+    hold(VK_CONTROL, false);
+    hold(VK_MENU, false);
+    SetKeyboardState(held);
+}
+
+// A window of its own for posted actions: a message to a window, unlike one to the thread,
+// reaches it inside a modal loop too.
+constexpr UINT RunAction = WM_APP + 1;
+
+LRESULT CALLBACK ActionWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == RunAction) {
+        const std::unique_ptr<std::function<void()>> action(
+            reinterpret_cast<std::function<void()>*>(l));
+        (*action)();
+        return 0;
+    }
+    return DefWindowProcW(window, message, w, l);
+}
+
+HWND ActionWindow() {
+    static const HWND window = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = ActionWindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"ZukaTestActions";
+        RegisterClassW(&windowClass);
+        return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                               nullptr, windowClass.hInstance, nullptr);
+    }();
+    return window;
+}
+
+// The message boxes of this thread that are open.
+std::vector<HWND> MessageBoxes() {
+    std::vector<HWND> boxes;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[16]{};
+            GetClassNameW(window, name, 16);
+            // The dialog class of message boxes.
+            if (std::wstring_view(name) == L"#32770" && IsWindowVisible(window)) {
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&boxes));
+    return boxes;
+}
+
+} // namespace
+
+bool ShowActive(toolkit::TForm& form) {
+    form.Show();
+    SetForegroundWindow(form.Handle());
+    SetActiveWindow(form.Handle());
+    PumpEvents();
+    return IsWindowVisible(form.Handle()) && GetActiveWindow() == form.Handle();
+}
+
+void PumpEvents() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!toolkit::TForm::PreviewMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+void Post(std::function<void()> action) {
+    auto owned = std::make_unique<std::function<void()>>(std::move(action));
+    if (PostMessageW(ActionWindow(), RunAction, 0, reinterpret_cast<LPARAM>(owned.get()))) {
+        owned.release();
+    }
+}
+
+std::string TitleOf(const toolkit::TForm& form) {
+    return WindowText(form.Handle());
+}
+
+std::string TextOf(const toolkit::TButton& button) {
+    return WindowText(button.Handle());
+}
+
+std::string TextOf(const toolkit::TEdit& edit) {
+    return WindowText(edit.Handle());
+}
+
+std::string TextOf(const toolkit::TLabel& label) {
+    return WindowText(label.Handle());
+}
+
+bool HasFocus(const toolkit::TButton& button) {
+    return GetFocus() == button.Handle();
+}
+
+bool HasFocus(const toolkit::TEdit& edit) {
+    return GetFocus() == edit.Handle();
+}
+
+int CaretOf(const toolkit::TEdit& edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end);
+}
+
+void SetCaret(toolkit::TEdit& edit, int position) {
+    SendMessageW(edit.Handle(), EM_SETSEL, position, position);
+}
+
+TBox FrameOf(const toolkit::TForm& form) {
+    RECT r;
+    GetWindowRect(form.Handle(), &r);
+    return LayoutBox(r);
+}
+
+TBox ClientOf(const toolkit::TForm& form) {
+    RECT r;
+    GetClientRect(form.Handle(), &r);
+    MapWindowPoints(form.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    return LayoutBox(r);
+}
+
+TBox BoundsOf(const toolkit::TButton& button) {
+    return ChildBounds(button.Handle());
+}
+
+TBox BoundsOf(const toolkit::TEdit& edit) {
+    return ChildBounds(edit.Handle());
+}
+
+TBox BoundsOf(const toolkit::TLabel& label) {
+    return ChildBounds(label.Handle());
+}
+
+// A picture control has no window: its place is what its form paints it at.
+TBox BoundsOf(const toolkit::TImage& image) {
+    return {
+        .Left = image.Left(), .Top = image.Top(), .Width = image.Width(), .Height = image.Height()};
+}
+
+bool IsVisible(const toolkit::TButton& button) {
+    return StyledVisible(button.Handle());
+}
+
+bool IsVisible(const toolkit::TEdit& edit) {
+    return StyledVisible(edit.Handle());
+}
+
+bool IsVisible(const toolkit::TLabel& label) {
+    return StyledVisible(label.Handle());
+}
+
+bool IsVisible(const toolkit::TImage& image) {
+    return image.Visible();
+}
+
+// Windows tells neither whether a waitable timer is set nor its period; the timer's own record
+// is all there is.
+bool Running(const toolkit::TTimer& timer) {
+    return timer.Enabled();
+}
+
+int IntervalOf(const toolkit::TTimer& timer) {
+    return timer.Interval();
+}
+
+void Fire(toolkit::TTimer& timer) {
+    timer.Tick();
+}
+
+TShot Grab(toolkit::TForm& form) {
+    if (!IsWindowVisible(form.Handle())) {
+        throw std::logic_error("only a window that is shown can be read back");
+    }
+    UpdateWindow(form.Handle());
+    PumpEvents();
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    const HDC dc = GetDC(form.Handle());
+    TShot shot = Read(dc, 0, 0, client.right, client.bottom);
+    ReleaseDC(form.Handle(), dc);
+    return shot;
+}
+
+TShot PictureOf(const toolkit::TBitmap& bitmap) {
+    return bitmap.Empty() ? TShot{} : Read(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height());
+}
+
+TShot PictureOf(toolkit::TImage& image) {
+    return PictureOf(image.Picture().Bitmap());
+}
+
+TShot PictureOf(const toolkit::TJPEGImage& jpeg) {
+    if (jpeg.Width() <= 0 || jpeg.Height() <= 0) {
+        return {};
+    }
+    toolkit::TBitmap drawn;
+    drawn.SetSize(jpeg.Width(), jpeg.Height());
+    drawn.Canvas().Draw(0, 0, jpeg);
+    return PictureOf(drawn);
+}
+
+void Click(toolkit::TButton& button) {
+    RECT r;
+    GetClientRect(button.Handle(), &r);
+    const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+    SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(button.Handle(), WM_LBUTTONUP, 0, middle);
+}
+
+void PressKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift) {
+    SendKey(form, key, shift, false, false);
+}
+
+void RepeatKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift) {
+    // Windows repeats a held key as presses alone, each marked as down before.
+    SendKey(form, key, shift, true, false);
+}
+
+void ReleaseKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift) {
+    SendKey(form, key, shift, false, true);
+}
+
+std::string FaceOf(const toolkit::TLabel& label) {
+    const FontOf font(label.Handle());
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(font.Dc(), LF_FACESIZE, face);
+    return toolkit::win32::Utf8(face);
+}
+
+int PixelHeightOf(const toolkit::TForm& form) {
+    return PixelHeight(form.Handle());
+}
+
+int PixelHeightOf(const toolkit::TButton& button) {
+    return PixelHeight(button.Handle());
+}
+
+int PixelHeightOf(const toolkit::TEdit& edit) {
+    return PixelHeight(edit.Handle());
+}
+
+int PixelHeightOf(const toolkit::TLabel& label) {
+    return PixelHeight(label.Handle());
+}
+
+bool ShowsEveryCharacter(const toolkit::TButton& button, std::string_view text) {
+    return HasGlyphs(button.Handle(), text);
+}
+
+bool ShowsEveryCharacter(const toolkit::TLabel& label, std::string_view text) {
+    return HasGlyphs(label.Handle(), text);
+}
+
+int TextWidthOf(const toolkit::TLabel& label, std::string_view text) {
+    const FontOf font(label.Handle());
+    const std::wstring wide = toolkit::win32::Wide(text);
+    SIZE size{};
+    GetTextExtentPoint32W(font.Dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
+    return ToLayout(size.cx);
+}
+
+int MessageBoxesOpen() {
+    return static_cast<int>(MessageBoxes().size());
+}
+
+void CloseMessageBoxes() {
+    for (const HWND box : MessageBoxes()) {
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
+} // namespace zuka::test

@@ -8,6 +8,8 @@
 #   package   the Debian package and the test of its install (play included)
 #   bench     the benchmarks and the whole-process figures (play included)
 #   fresh     the test of the README's commands on a fresh Debian tree
+#   windows       the 64-bit Windows program and its zip, cross-compiled (tools/windows.sh)
+#   windows-test  its tests under Wine (windows included)
 # Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
 # it installs only what is missing.
 set -euo pipefail
@@ -35,11 +37,18 @@ declare -A sets=(
     # The whole-process figures run the game on an X server and watch it through xcb.
     [bench]="libbenchmark-dev libxcb1-dev xvfb xdotool x11-utils"
     [fresh]="debootstrap"
+    # mingw-w64 with the POSIX thread model, and windres; dpkg-dev unpacks libjpeg-turbo's
+    # Debian source (apt-get source), which the Windows build compiles; git dates the zip.
+    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake make zip git dpkg-dev"
+    # Wine's 64-bit loader, which tools/wine_run.sh runs: wine64 on Debian 12 and 13 alike
+    # (Debian 13's wine depends on it and adds only launcher scripts). Wine creates windows only
+    # on an X server; GoogleTest's sources; a Japanese face for the labels.
+    [windows-test]="wine64 xvfb googletest fonts-ipafont-gothic"
 )
 # Purposes that need another's packages too.
 declare -A includes=(
     [test]="play" [lint]="test bench" [sanitize]="test" [fuzz]="play" [package]="play"
-    [bench]="play" [fresh]=""
+    [bench]="play" [fresh]="" [windows]="" [windows-test]="windows"
 )
 
 if (($# == 0)); then

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the 64-bit Windows program on Debian 12 or 13: installs the cross-compiler and the tools
+# it needs (tools/setup.sh windows), fetches libjpeg-turbo's Debian source into the build folder
+# once, and builds build-win/zuka.exe and the portable zip beside it.
+#   bash tools/windows.sh          the program and the zip, in build-win/
+#   bash tools/windows.sh --test   also Wine: the program and its tests in build-win-test/, and
+#                                  ctest there, each test under Wine on an X server of its own
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# Nothing of the environment this was started from reaches the build (CFLAGS, a locale) or the
+# tests, except a SOURCE_DATE_EPOCH that the caller sets to date the zip by.
+if [[ ! -v ZUKA_CLEAN_ENVIRONMENT ]]; then
+    exec env -i ZUKA_CLEAN_ENVIRONMENT=1 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} bash "$0" "$@"
+fi
+
+testing=false
+case ${1:-} in
+"") ;;
+--test) testing=true ;;
+*)
+    echo "usage: windows.sh [--test]" >&2
+    exit 2
+    ;;
+esac
+
+if $testing; then
+    bash "$root/tools/setup.sh" windows-test
+    build=$root/build-win-test
+else
+    bash "$root/tools/setup.sh" windows
+    build=$root/build-win
+fi
+
+# fetch_source PACKAGE FOLDER: PACKAGE's source as this machine's Debian release ships it (its
+# security and point updates included, as installed), patches applied, unpacked into FOLDER
+# once. apt-get works on lists of its own in the build folder: the machine's apt configuration
+# stays as it is, and no root is needed.
+fetch_source() {
+    local package=$1 folder=$2 release keyring work
+    [[ -e "$folder/.fetched" ]] && return 0
+    # shellcheck source=/dev/null
+    release=$(source /etc/os-release && echo "${VERSION_CODENAME:-}")
+    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    [[ -f "$keyring" ]] || keyring=""
+    work=$(mktemp -d "$build/fetch.XXXXXX")
+    mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/parts" "$work/download"
+    # The mirrors and suites of the machine's own apt sources, whatever their format.
+    # shellcheck disable=SC2016 # apt's own placeholders
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
+        awk -v r="$release" -v k="$keyring" '
+            $2 ~ ("^" r "(-|$)") && $3 == "main" && !seen[$1 " " $2]++ {
+                print "deb-src " (k != "" ? "[signed-by=" k "] " : "") $1 " " $2 " main" }' \
+            >"$work/sources.list"
+    if [[ -z "$release" || ! -s "$work/sources.list" ]]; then
+        echo "windows.sh: no apt source of this machine offers Debian '$release' main" >&2
+        exit 1
+    fi
+    apt=(apt-get -q -o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts="$work/parts"
+        -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache")
+    # As root, apt would hand the download to its own user, who may not write into the folder.
+    [[ $(id -u) -eq 0 ]] && apt+=(-o APT::Sandbox::User=root)
+    echo "Fetching the source of $package from this machine's mirror of $release"
+    "${apt[@]}" update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; exit 1; }
+    (cd "$work/download" && "${apt[@]}" source --download-only "$package") >>"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log" >&2; exit 1; }
+    # apt has checked the files against the release's signed index already.
+    rm -rf "$folder"
+    dpkg-source --no-check --no-copy -x "$work"/download/*.dsc "$folder" >>"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log" >&2; exit 1; }
+    touch "$folder/.fetched"
+    rm -rf "$work"
+}
+
+mkdir -p "$build/_deps"
+fetch_source libjpeg-turbo "$build/_deps/libjpeg-turbo-src"
+
+jobs=$(nproc)
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+if $testing; then
+    # The standard library checks its indices here, as in the Linux test build.
+    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
+        -DZUKA_BUILD_TESTS=ON
+    cmake --build "$build" -j"$jobs"
+    # Each test runs under tools/wine_run.sh, with a Wine prefix, home and X server of its own.
+    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+else
+    # The zip is dated by the commit, unless the caller says otherwise.
+    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DZUKA_BUILD_TESTS=OFF
+    cmake --build "$build" -j"$jobs" --target zuka_zip
+    zip=("$build"/zuka-*-windows-x64.zip)
+    echo "The program: $build/zuka.exe ($(stat -c %s "$build/zuka.exe") bytes)"
+    echo "The zip: ${zip[0]} ($(stat -c %s "${zip[0]}") bytes)"
+fi

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine and passes its exit status through; CTest's cross-compiling
+# emulator for the Windows build (cmake/mingw-w64-x86_64.cmake), and usable by hand:
+#   bash tools/wine_run.sh --home DIR PROGRAM.exe [ARGUMENT...]
+# DIR, in the build folder, holds a Wine prefix made once. Each run gets a copy of it of its own
+# (hard links, so it costs no space), a wineserver of its own and an Xvfb of its own: Wine
+# creates no window, hidden or not, without an X server, and the processes of a Wine session
+# (explorer, the services) stay on the X server of the run that started them and die with it,
+# so runs side by side (ctest -j) must not share one. Nothing of the caller's environment
+# reaches Wine: no locale, display or home.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=xvfb.sh
+source "$root/tools/xvfb.sh"
+
+if [[ $# -lt 3 || $1 != --home ]]; then
+    echo "usage: wine_run.sh --home DIR PROGRAM.exe [ARGUMENT...]" >&2
+    exit 2
+fi
+mkdir -p "$2"
+home=$(cd "$2" && pwd)
+program=$3
+shift 3
+
+# Debian 12 and 13 both ship the 64-bit loader in wine64 (Debian 13's wine depends on it).
+# /usr/bin/wine, from the package wine, is a script that prefers a 32-bit loader and warns about
+# its absence; the loader itself needs neither.
+if [[ -x /usr/lib/wine/wine64 ]]; then
+    wine=/usr/lib/wine/wine64
+    wineserver=/usr/lib/wine/wineserver64
+elif command -v wine >/dev/null && command -v wineserver >/dev/null; then
+    wine=$(command -v wine)
+    wineserver=$(command -v wineserver)
+else
+    echo "wine_run.sh: no Wine found (Debian's package wine64)" >&2
+    exit 2
+fi
+
+# wine_env PREFIX COMMAND...: runs COMMAND with nothing in its environment but what Wine needs.
+# The menu builder would write desktop entries into the home, which nobody reads here.
+wine_env() {
+    local prefix=$1
+    shift
+    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home/home" WINEPREFIX="$prefix" \
+        WINELOADER="$wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;${overrides:-}" \
+        ${display:+DISPLAY="$display"} "$@"
+}
+display=""
+
+# The prefix is made once, by the first run; the others wait for it. Without Mono and Gecko,
+# which Wine would otherwise offer to download and install.
+template=$home/prefix
+mkdir -p "$home/home"
+exec 9>"$home/prefix.lock"
+flock 9
+# A prefix made by another version of Wine would be updated by every run, in its copy.
+version=$("$wine" --version)
+if [[ ! -e "$template/.made-for-zuka" || $(<"$template/.made-for-zuka") != "$version" ]]; then
+    rm -rf "$template"
+    overrides="mscoree,mshtml=" wine_env "$template" "$wine" wineboot --init \
+        >"$home/wineboot.log" 2>&1 ||
+        { cat "$home/wineboot.log" >&2; echo "wine_run.sh: wineboot failed" >&2; exit 2; }
+    # Until the server ends, the registry may not be written out yet.
+    wine_env "$template" "$wineserver" --wait
+    echo "$version" >"$template/.made-for-zuka"
+fi
+flock -u 9
+exec 9>&-
+
+run=$(mktemp -d "$home/run.XXXXXX")
+finish() {
+    # The session's processes end before their X server does, so none reports a broken
+    # connection; then the server and the copy of the prefix go. They are killed: some of
+    # them (winedevice.exe) outlive a request to end, and the server would wait for them.
+    wine_env "$run/prefix" "$wineserver" --kill 2>/dev/null || true
+    wine_env "$run/prefix" "$wineserver" --wait 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$run"
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+cp -al "$template" "$run/prefix"
+# Wine replaces the registry files when it saves them, but rewrites its .ini files and its time
+# stamp in place, which through a hard link would change the prefix itself: these few are
+# copied. The server of this copy records its own socket folder.
+for file in "$run"/prefix/*.reg "$run"/prefix/drive_c/windows/*.ini "$run/prefix/.update-timestamp"; do
+    [[ -f "$file" ]] && cp --remove-destination "$template/${file#"$run/prefix/"}" "$file"
+done
+rm -f "$run/prefix/wineserver"
+start_xvfb
+display=$DISPLAY
+status=0
+wine_env "$run/prefix" "$wine" "$program" "$@" || status=$?
+exit "$status"

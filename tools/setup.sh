@@ -8,6 +8,7 @@
 #   package   the Debian package and the test of its install (play included)
 #   bench     the benchmarks and the whole-process figures (play included)
 #   fresh     the test of the README's commands on a fresh Debian tree
+#   desktops  the end-to-end tests under GNOME and KDE Plasma on Wayland (test included)
 # Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
 # it installs only what is missing.
 set -euo pipefail
@@ -35,11 +36,16 @@ declare -A sets=(
     # The whole-process figures run the game on an X server and watch it through xcb.
     [bench]="libbenchmark-dev libxcb1-dev xvfb xdotool x11-utils"
     [fresh]="debootstrap"
+    # A headless GNOME (gnome-shell on mutter, Xwayland, a private D-Bus) and a virtual KWin with
+    # Breeze, its window frame, and spectacle for screenshots; libwayland-dev and the Plasma
+    # protocols for the test's own client of KWin's fake-input protocol, which types its keys.
+    [desktops]="gnome-shell xwayland dbus-daemon kwin-wayland kwin-style-breeze kde-spectacle
+                libwayland-dev plasma-wayland-protocols"
 )
 # Purposes that need another's packages too.
 declare -A includes=(
     [test]="play" [lint]="test bench" [sanitize]="test" [fuzz]="play" [package]="play"
-    [bench]="play" [fresh]=""
+    [bench]="play" [fresh]="" [desktops]="test"
 )
 
 if (($# == 0)); then

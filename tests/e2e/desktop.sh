@@ -174,6 +174,8 @@ finish() {
     fi
 }
 trap finish EXIT
+# Ended from outside (a time limit), it still ends what it started.
+trap 'exit 143' TERM INT
 
 # Linux key codes, which both desktops take from a test: mutter's remote desktop and KWin's fake
 # input send them through the seat's keymap, with its Num Lock.
@@ -304,6 +306,12 @@ EOC
     IFS=$'\t' read -r -a words <<<"$window"
     echo "e2e ($setting): the shell's window: ${words[*]}"
     client=${words[1]}
+    gnome_grab "$shots/window.png"
+    find_field "$shots/window.png"
+    read_frame "$shots/window.png"
+    # Bradient's bar is square and throws no shadow; mutter's frame and Adwaita's have both.
+    [[ $corner == rounded && $shadow == yes ]] ||
+        fail "the window's frame is not GNOME's: its corner is $corner, with shadow $shadow ($shots/window.png)"
     if adwaita_installed; then
         [[ $client == 0 ]] || fail "with Qt's Adwaita decoration installed, the game went through Xwayland"
     else
@@ -312,12 +320,6 @@ EOC
     [[ ${words[2]} == 1 ]] || fail "the game's window did not take the focus"
     [[ ${words[6]} == "$app_id.desktop" ]] ||
         fail "the shell matched the window to '${words[6]}', not to the game's desktop entry"
-    gnome_grab "$shots/window.png"
-    find_field "$shots/window.png"
-    read_frame "$shots/window.png"
-    # Bradient's bar is square and throws no shadow; mutter's frame and Adwaita's have both.
-    [[ $corner == rounded && $shadow == yes ]] ||
-        fail "the window's frame is not GNOME's: its corner is $corner, with shadow $shadow ($shots/window.png)"
 }
 gnome_stop() { session_stop; }
 

@@ -24,7 +24,9 @@ declare -A sets=(
     # finds and ends what the tests started.
     [test]="libgtest-dev libjpeg62-turbo-dev libpng-dev xvfb xdotool x11-utils openbox sway wtype
             grim jq procps"
-    [lint]="clang clang-tidy cppcheck python3"
+    # clang-tidy and cppcheck, and what the key helper of the desktops' tests builds with, so
+    # that every source is checked.
+    [lint]="clang clang-tidy cppcheck python3 libwayland-dev plasma-wayland-protocols"
     [sanitize]=""
     # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures. The
     # unversioned names are each release's own clang: 14 on Debian 12, 19 on Debian 13.

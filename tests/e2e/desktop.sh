@@ -92,6 +92,10 @@ session_start() {
             --shell /usr/sbin/nologin "$desktop_user"
         made_user=true
     fi
+    # Xwayland's sockets go there; a machine makes it at boot, a fresh tree may lack it.
+    if [[ ! -d /tmp/.X11-unix && $(id -u) -eq 0 ]]; then
+        mkdir -m 1777 /tmp/.X11-unix
+    fi
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
     # The game is copied where the user may run it: it carries its pictures inside.
@@ -340,7 +344,8 @@ kde_queries=0
 kde_window() {
     local name=zuka-query-$((kde_queries += 1))
     cat >"$runtime/$name.js" <<EOJ
-const windows = workspace.clientList();
+// KWin 6 (Debian 13) calls the list windowList, KWin 5 (Debian 12) clientList.
+const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (let i = 0; i < windows.length; ++i) {
     const w = windows[i];
     if (w.pid == $program_pid) {
@@ -404,6 +409,7 @@ EOD
     sleep 1
     local words
     read -r -a words <<<"$(kde_window)"
+    ((${#words[@]} >= 12)) || fail "KWin told nothing of the game's window"
     echo "e2e ($setting): KWin's window: ${words[*]}"
     # KWin names a Wayland window's class after its app id, an X11 one's after its WM_CLASS.
     [[ ${words[0]} == "$app_id" ]] ||

@@ -10,6 +10,7 @@
 #   fresh     the test of the README's commands on a fresh Debian tree
 #   windows       the 64-bit Windows program and its zip, cross-compiled (tools/windows.sh)
 #   windows-test  its tests under Wine (windows included)
+#   desktops  the end-to-end tests under GNOME and KDE Plasma on Wayland (test included)
 # Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
 # it installs only what is missing.
 set -euo pipefail
@@ -25,7 +26,9 @@ declare -A sets=(
     # finds and ends what the tests started.
     [test]="libgtest-dev libjpeg62-turbo-dev libpng-dev xvfb xdotool x11-utils openbox sway wtype
             grim jq procps"
-    [lint]="clang clang-tidy cppcheck python3"
+    # clang-tidy and cppcheck, and what the key helper of the desktops' tests builds with, so
+    # that every source is checked.
+    [lint]="clang clang-tidy cppcheck python3 libwayland-dev plasma-wayland-protocols"
     [sanitize]=""
     # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures. The
     # unversioned names are each release's own clang: 14 on Debian 12, 19 on Debian 13.
@@ -44,11 +47,22 @@ declare -A sets=(
     # (Debian 13's wine depends on it and adds only launcher scripts). Wine creates windows only
     # on an X server; GoogleTest's sources; a Japanese face for the labels.
     [windows-test]="wine64 xvfb googletest fonts-ipafont-gothic"
+    # A headless GNOME (gnome-shell on mutter, Xwayland, a private D-Bus) and a virtual KWin with
+    # Breeze, its window frame, and spectacle for screenshots; gdbus asks KWin about its windows;
+    # libwayland-dev and the Plasma protocols for the test's own client of KWin's fake-input
+    # protocol, which types its keys.
+    [desktops]="gnome-shell xwayland dbus-daemon libglib2.0-bin kwin-wayland kwin-style-breeze
+                kde-spectacle libwayland-dev plasma-wayland-protocols"
 )
+# Debian 12's spectacle is a Qt 5 program, which needs Qt 5's Wayland plugin; Debian 13's is Qt 6's.
+# shellcheck source=/dev/null
+if [[ $(source /etc/os-release && echo "${VERSION_CODENAME:-}") == bookworm ]]; then
+    sets[desktops]+=" qtwayland5"
+fi
 # Purposes that need another's packages too.
 declare -A includes=(
     [test]="play" [lint]="test bench" [sanitize]="test" [fuzz]="play" [package]="play"
-    [bench]="play" [fresh]="" [windows]="" [windows-test]="windows"
+    [bench]="play" [fresh]="" [windows]="" [windows-test]="windows" [desktops]="test"
 )
 
 if (($# == 0)); then

@@ -228,73 +228,19 @@ finish() {
 }
 trap finish EXIT
 
-# Milliseconds since the epoch, from the shell's own clock.
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-
-# Takes screenshots into SHOT until rows FIRST to 11 of the well show the rows given, of '.'
-# (empty) and 'B' (any block), for at most 1.5 s: a dropped pair is on its way down for a
-# moment. A pair left to fall by itself would take 2.6 s from the top, so a pair that lands in
-# time was dropped. Rows above FIRST are left out: the next pair may already be falling there.
-expect_rows() {
-    local shot=$1 first=$2 actual expected deadline=$(($(now_ms) + 1500))
-    shift 2
-    expected=$(printf '%s\n' "$@")
-    while true; do
-        "${backend}_grab" "$shot"
-        actual=$("$probe" cells "$shot" "$field_left" "$field_top" "$scale" |
-            tail -n +"$((first + 1))" | tr '1-5' 'BBBBB')
-        [[ "$actual" == "$expected" ]] && return 0
-        (($(now_ms) < deadline)) || break
-        sleep 0.05
-    done
-    diff <(echo "$expected") <(echo "$actual") >&2 || true
-    fail "the well on the screen ($shot) differs from what was steered"
-}
-empty_rows() { for _ in $(seq 1 "$1"); do echo "......"; done; }
-
-# Every pixel of rows 4 to 11 that shows no block must be as it was right after Start: a pair
-# that left a trail, or a repaint that missed a seam at the scale, shows up here.
-expect_no_trace() {
-    local shot=$1 mask
-    shift
-    mask=$(printf '%s' "$(empty_rows 4)" "$@" | tr -d '\n')
-    "$probe" stale "$shots/start.png" "$shot" "$field_left" "$field_top" "$scale" 4 "$mask" >&2 ||
-        fail "pixels the pairs passed over did not come back ($shots/start.png, $shot)"
-}
+# shellcheck source=steps.sh
+source "$here/steps.sh"
 
 "${backend}_start"
-sleep 0.5
-expect_rows "$shots/before.png" 0 $(empty_rows 12)
-
-# Start, then at once shift the pair one column left and drop it: it lands in columns 1 and 2.
-# A new pair falls 4 rows in about a second, so until then rows 4 to 11 hold only what has
-# landed.
-"${backend}_press_start"
-"${backend}_grab" "$shots/start.png"
-# The reference for the traces must show the new pair above row 4, and nothing else.
-[[ $("$probe" cells "$shots/start.png" "$field_left" "$field_top" "$scale" | tail -n +5 |
-    tr -d '.\n') == "" ]] || fail "the screenshot after Start ($shots/start.png) is not of an empty well below row 4"
-"${backend}_key" Left
-"${backend}_release" Down
-expect_rows "$shots/first.png" 4 $(empty_rows 7) ".BB..."
-expect_no_trace "$shots/first.png" $(empty_rows 7) ".BB..."
-
-# The next pair: let it fall below row 1 so it may turn, stand it up with the up arrow, move it
-# to column 4 with the keypad's right key and drop it with the keypad's down key. On X11 the
-# keypad sends its arrows (Num Lock off), on Wayland its digits (Num Lock on): Qt reports the
-# keypad differently on each.
+# The keypad's keys for the second pair: on X11 the keypad sends its arrows (Num Lock off), on
+# Wayland its digits (Num Lock on): Qt reports the keypad differently on each.
 keypad_right=KP_Right
 keypad_down=KP_Down
 if [[ $backend == wayland ]]; then
     keypad_right=KP_6
     keypad_down=KP_2
 fi
-sleep 0.6
-"${backend}_key" Up
-"${backend}_key" "$keypad_right" "$keypad_right"
-"${backend}_release" "$keypad_down"
-expect_rows "$shots/second.png" 4 $(empty_rows 6) "....B." ".BB.B."
-expect_no_trace "$shots/second.png" $(empty_rows 6) "....B." ".BB.B."
+play_two_pairs
 if [[ -n "$keep_in" ]]; then
     mkdir -p "$keep_in"
     cp "$shots/second.png" "$keep_in/$setting.png"

@@ -1,10 +1,13 @@
 // Looks at the real screen: saves an X server's screen as a picture, reads the playfield's cells
 // from a screenshot by the block pictures' main colours, and finds pixels of the field that
-// changed between two screenshots where nothing should have.
+// changed between two screenshots where nothing should have. Where no compositor tells where the
+// window is, it finds the playfield by its first picture, and it reads the window's frame and the
+// game-over text from a screenshot.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -126,14 +129,117 @@ int PrintStaleCells(const QImage& before, const QImage& after, const FieldPlace&
     return cells;
 }
 
+// Whether two colours differ by at most `tolerance` in each channel: a JPEG decoded by another
+// decoder, or a frame's colour under a compositor's rounding, is not exact.
+bool Near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Prints the top-left corner of the place where the top-left `width` x `height` of `picture`
+// shows unscaled in `screen`, judged on a grid of its pixels: of the places where every one is
+// near, the nearest. Fails where there is none.
+int FindPicture(const QImage& screen, const QImage& picture, int width, int height) {
+    constexpr int Tolerance = 24;
+    constexpr int Step = 10;
+    std::vector<QPoint> samples;
+    for (int y = 2; y < height - 2; y += Step) {
+        for (int x = 2; x < width - 2; x += Step) {
+            samples.emplace_back(x, y);
+        }
+    }
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    long best = -1;
+    QPoint found;
+    for (int top = 0; top + height <= screen.height(); ++top) {
+        for (int left = 0; left + width <= screen.width(); ++left) {
+            long total = 0;
+            bool all = true;
+            for (std::size_t i = 0; i < samples.size() && all; ++i) {
+                const QRgb shown = screen.pixel(left + samples[i].x(), top + samples[i].y());
+                all = Near(shown, picture.pixel(samples[i]), Tolerance);
+                total += distance(shown, picture.pixel(samples[i]));
+            }
+            if (all && (best < 0 || total < best)) {
+                best = total;
+                found = QPoint(left, top);
+            }
+        }
+    }
+    if (best < 0) {
+        std::fputs("zuka_probe: the picture does not show\n", stderr);
+        return 1;
+    }
+    std::printf("%d %d\n", found.x(), found.y());
+    return 0;
+}
+
+// What a frame looks like above the window's inside, whose top-left corner on the screen is
+// (left, top): the height of the title bar, whether its top-left corner is rounded (the corner
+// pixel is not the bar's colour), and whether a shadow darkens the desktop beside it. Read on
+// the bar's left part, left of any title and right of any icon.
+int ReadFrame(const QImage& screen, int left, int top) {
+    constexpr int Tolerance = 10;
+    const int x = left + 60;
+    const QRgb bar = screen.pixel(x, top - 3);
+    int barTop = top - 3;
+    while (barTop > 0 && Near(screen.pixel(x, barTop - 1), bar, Tolerance)) {
+        --barTop;
+    }
+    const int middle = (barTop + top) / 2;
+    int barLeft = x;
+    while (barLeft > 0 && Near(screen.pixel(barLeft - 1, middle), bar, Tolerance)) {
+        --barLeft;
+    }
+    const bool rounded = !Near(screen.pixel(barLeft, barTop), bar, Tolerance);
+    // The desktop well away from the window, and right beside its frame.
+    const QRgb far = screen.pixel(std::max(0, barLeft - 60), middle + 100);
+    const QRgb near = screen.pixel(std::max(0, barLeft - 3), middle + 100);
+    const bool shadow = qGray(near) + 2 < qGray(far);
+    std::printf("bar %d colour %06x corner %s shadow %s\n", top - barTop, bar & 0xFFFFFF,
+                rounded ? "rounded" : "square", shadow ? "yes" : "no");
+    return 0;
+}
+
+// Whether "GAME OVER!" shows on the field: its box, filled white, and red text inside it.
+int GameOver(const QImage& screen, const FieldPlace& field) {
+    constexpr int BoxLeft = 11;
+    constexpr int BoxTop = 160;
+    constexpr int BoxWidth = 150;
+    constexpr int BoxHeight = 28;
+    int white = 0;
+    int red = 0;
+    for (int y = BoxTop; y < BoxTop + BoxHeight; ++y) {
+        for (int x = BoxLeft; x < BoxLeft + BoxWidth; ++x) {
+            const QRgb p = screen.pixel(field.X(x + 0.5), field.Y(y + 0.5)) & 0xFFFFFF;
+            white += p == 0xFFFFFF ? 1 : 0;
+            red += Near(p, 0xFF0000, 40) ? 1 : 0;
+        }
+    }
+    // The text covers a fifth of its box or so, the white the rest.
+    const int area = BoxWidth * BoxHeight;
+    const bool shown = white > area / 2 && red > area / 20;
+    std::printf("white %d red %d of %d: %s\n", white, red, area, shown ? "GAME OVER!" : "no");
+    return shown ? 0 : 1;
+}
+
 int Usage() {
-    std::fputs("usage: zuka_probe grab FILE.png [LEFT TOP WIDTH HEIGHT]   (an X server's screen)\n"
-               "       zuka_probe cells FILE.png LEFT TOP SCALE\n"
-               "       zuka_probe stale BEFORE.png AFTER.png LEFT TOP SCALE FIRST_ROW MASK\n"
-               "LEFT and TOP place the field's top-left corner in the screenshot; SCALE is the\n"
-               "screen pixels per field pixel; MASK is 72 characters, row by row, where any\n"
-               "character but '.' marks a cell that may differ.\n",
-               stderr);
+    std::fputs(
+        "usage: zuka_probe grab FILE.png [LEFT TOP WIDTH HEIGHT]   (an X server's screen)\n"
+        "       zuka_probe cells FILE.png LEFT TOP SCALE\n"
+        "       zuka_probe stale BEFORE.png AFTER.png LEFT TOP SCALE FIRST_ROW MASK\n"
+        "       zuka_probe find FILE.png PICTURE WIDTH HEIGHT   (prints where its top-left part "
+        "is)\n"
+        "       zuka_probe frame FILE.png LEFT TOP   (the frame above the inside at LEFT TOP)\n"
+        "       zuka_probe gameover FILE.png LEFT TOP SCALE\n"
+        "LEFT and TOP place the field's top-left corner in the screenshot; SCALE is the\n"
+        "screen pixels per field pixel; MASK is 72 characters, row by row, where any\n"
+        "character but '.' marks a cell that may differ.\n",
+        stderr);
     return 2;
 }
 
@@ -159,6 +265,15 @@ int main(int argc, char** argv) {
                                argv[8]) == 0
                    ? 0
                    : 1;
+    }
+    if (mode == "find" && argc == 6) {
+        return FindPicture(Load(argv[2]), Load(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    }
+    if (mode == "frame" && argc == 5) {
+        return ReadFrame(Load(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+    }
+    if (mode == "gameover" && argc == 6) {
+        return GameOver(Load(argv[2]), Place(argv + 3));
     }
     return Usage();
 }

@@ -1,0 +1,101 @@
+# The play of the end-to-end tests, shared by tests/e2e/play.sh and tests/e2e/desktop.sh: the
+# well read from screenshots, and the pairs steered with the keys. Sourced by a script that has
+# set shots (the folder of its screenshots), probe, field_left, field_top and scale (where the
+# field is on the screen), and the functions ${backend}_press_start, _key, _release and _grab,
+# and fail.
+# shellcheck shell=bash disable=SC2154 # set by the sourcing script
+
+# Milliseconds since the epoch, from the shell's own clock.
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+# Takes screenshots into SHOT until rows FIRST to 11 of the well show the rows given, of '.'
+# (empty) and 'B' (any block), for at most 1.5 s: a dropped pair is on its way down for a
+# moment. A pair left to fall by itself would take 2.6 s from the top, so a pair that lands in
+# time was dropped. Rows above FIRST are left out: the next pair may already be falling there.
+expect_rows() {
+    local shot=$1 first=$2 actual expected deadline=$(($(now_ms) + 1500))
+    shift 2
+    expected=$(printf '%s\n' "$@")
+    while true; do
+        "${backend}_grab" "$shot"
+        actual=$("$probe" cells "$shot" "$field_left" "$field_top" "$scale" |
+            tail -n +"$((first + 1))" | tr '1-5' 'BBBBB')
+        [[ "$actual" == "$expected" ]] && return 0
+        (($(now_ms) < deadline)) || break
+        sleep 0.05
+    done
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "the well on the screen ($shot) differs from what was steered"
+}
+empty_rows() { for _ in $(seq 1 "$1"); do echo "......"; done; }
+
+# Every pixel of rows 4 to 11 that shows no block must be as it was right after Start: a pair
+# that left a trail, or a repaint that missed a seam at the scale, shows up here.
+expect_no_trace() {
+    local shot=$1 mask
+    shift
+    mask=$(printf '%s' "$(empty_rows 4)" "$@" | tr -d '\n')
+    "$probe" stale "$shots/start.png" "$shot" "$field_left" "$field_top" "$scale" 4 "$mask" >&2 ||
+        fail "pixels the pairs passed over did not come back ($shots/start.png, $shot)"
+}
+
+# Before Start, the well is empty. Start, then at once shift the pair one column left and drop
+# it: it lands in columns 1 and 2. The next pair: let it fall below row 1 so it may turn, stand
+# it up with the up arrow, move it to column 4 with the keypad's right key ($keypad_right) and
+# drop it with the keypad's down key ($keypad_down). Leaves the last screenshot in
+# $shots/second.png.
+play_two_pairs() {
+    sleep 0.5
+    expect_rows "$shots/before.png" 0 $(empty_rows 12)
+
+    # A new pair falls 4 rows in about a second, so until then rows 4 to 11 hold only what has
+    # landed.
+    "${backend}_press_start"
+    "${backend}_grab" "$shots/start.png"
+    # The reference for the traces must show the new pair above row 4, and nothing else.
+    [[ $("$probe" cells "$shots/start.png" "$field_left" "$field_top" "$scale" | tail -n +5 |
+        tr -d '.\n') == "" ]] || fail "the screenshot after Start ($shots/start.png) is not of an empty well below row 4"
+    "${backend}_key" Left
+    "${backend}_release" Down
+    expect_rows "$shots/first.png" 4 $(empty_rows 7) ".BB..."
+    expect_no_trace "$shots/first.png" $(empty_rows 7) ".BB..."
+
+    sleep 0.6
+    "${backend}_key" Up
+    "${backend}_key" "$keypad_right" "$keypad_right"
+    "${backend}_release" "$keypad_down"
+    expect_rows "$shots/second.png" 4 $(empty_rows 6) "....B." ".BB.B."
+    expect_no_trace "$shots/second.png" $(empty_rows 6) "....B." ".BB.B."
+}
+
+# Drops pair after pair where it enters, until the well is full and "GAME OVER!" shows, for at
+# most 60 s; then Space, on the Start button that game over gave the focus, starts a new game on
+# an empty well, without the text. No arrow may be pressed once the game is over: on the
+# focused button it moves the focus on, as it does between a form's controls. Leaves the
+# screenshot of the end in $shots/over.png.
+play_to_game_over() {
+    local deadline=$(($(now_ms) + 60000)) over=false
+    while (($(now_ms) < deadline)); do
+        "${backend}_grab" "$shots/over.png"
+        if "$probe" gameover "$shots/over.png" "$field_left" "$field_top" "$scale" >/dev/null; then
+            over=true
+            break
+        fi
+        "${backend}_release" Down
+        # Long enough for the pair to land and the landing to be resolved.
+        sleep 0.3
+    done
+    $over || fail "no GAME OVER! showed after a minute of pairs dropped where they enter ($shots/over.png)"
+    # The timer is off: nothing moves any more.
+    sleep 1
+    "${backend}_grab" "$shots/over-still.png"
+    "$probe" stale "$shots/over.png" "$shots/over-still.png" "$field_left" "$field_top" "$scale" 0 "" >&2 ||
+        fail "the field changed after GAME OVER! ($shots/over.png, $shots/over-still.png)"
+    "${backend}_key" space
+    sleep 0.3
+    "${backend}_grab" "$shots/again.png"
+    [[ $("$probe" cells "$shots/again.png" "$field_left" "$field_top" "$scale" | tail -n +5 |
+        tr -d '.\n') == "" ]] || fail "Space after GAME OVER! left blocks in the well ($shots/again.png)"
+    ! "$probe" gameover "$shots/again.png" "$field_left" "$field_top" "$scale" >/dev/null ||
+        fail "Space after GAME OVER! did not start a new game ($shots/again.png)"
+}

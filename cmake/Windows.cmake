@@ -30,7 +30,8 @@ set(ZUKA_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/zuka-${PROJECT_VERSION}-windows-x64.zip
 
 # zuka_windows_program(TARGET): the program a player starts, with the GUI subsystem (no console
 # window), the resources and no symbols; and the target zuka_zip, which packs it. The zip is
-# made whenever zuka_zip is built, so that it always carries the time of the commit built.
+# made whenever zuka_zip is built, so that it always carries the time of the commit built. With
+# the tests, one checks that the program's resources are the files in res/.
 function(zuka_windows_program target)
     zuka_add_windows_resources(${target})
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
@@ -42,4 +43,12 @@ function(zuka_windows_program target)
         BYPRODUCTS ${ZUKA_WINDOWS_ZIP}
         DEPENDS ${target}
         COMMENT "Packing ${ZUKA_WINDOWS_ZIP}" VERBATIM)
+    if(ZUKA_BUILD_TESTS)
+        add_test(NAME windows_resources_are_the_pictures
+            COMMAND ${CMAKE_COMMAND} -DWINDRES=${CMAKE_RC_COMPILER}
+                -DPROGRAM=$<TARGET_FILE:${target}> -DRES=${PROJECT_SOURCE_DIR}/res
+                -DMANIFEST=${ZUKA_WINDOWS_MANIFEST} -DWORK=${CMAKE_CURRENT_BINARY_DIR}
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckWindowsResources.cmake)
+        set_tests_properties(windows_resources_are_the_pictures PROPERTIES LABELS unit)
+    endif()
 endfunction()

@@ -27,7 +27,8 @@ if(PROJECT_VERSION_PATCH)
     set(_zuka_patch ${PROJECT_VERSION_PATCH})
 endif()
 set(ZUKA_VERSION_QUAD ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_zuka_patch}.0)
-configure_file(${_zuka_res}/windows/zuka.manifest.in ${_zuka_res_out}/zuka.manifest @ONLY)
+set(ZUKA_WINDOWS_MANIFEST ${_zuka_res_out}/zuka.manifest)
+configure_file(${_zuka_res}/windows/zuka.manifest.in ${ZUKA_WINDOWS_MANIFEST} @ONLY)
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE _zuka_copyright REGEX "^Copyright " LIMIT_COUNT 1)
 if(NOT _zuka_copyright)
     message(FATAL_ERROR "LICENSE: no copyright line")
@@ -45,7 +46,7 @@ file(CONFIGURE OUTPUT ${_zuka_res_out}/zuka_version.h CONTENT
 add_library(zuka_windows_resources OBJECT ${_zuka_res}/windows/zuka.rc ${_zuka_bitmaps})
 target_include_directories(zuka_windows_resources PRIVATE ${_zuka_res_out} ${_zuka_res})
 # windres reads these files itself, so the build knows of them only through this list.
-set(_zuka_resource_files ${_zuka_bitmaps} ${_zuka_res_out}/zuka.manifest
+set(_zuka_resource_files ${_zuka_bitmaps} ${ZUKA_WINDOWS_MANIFEST}
     ${_zuka_res_out}/zuka_version.h ${_zuka_res}/MAINICON.ico)
 foreach(n 1 2 3 4 5)
     list(APPEND _zuka_resource_files ${_zuka_res}/JPEG${n}.jpg)

@@ -10,7 +10,7 @@
 # reaches Wine: no locale, display or home.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=xvfb.sh
+# shellcheck source=SCRIPTDIR/xvfb.sh
 source "$root/tools/xvfb.sh"
 
 if [[ $# -lt 3 || $1 != --home ]]; then
@@ -68,6 +68,7 @@ flock -u 9
 exec 9>&-
 
 run=$(mktemp -d "$home/run.XXXXXX")
+# shellcheck disable=SC2317 # run by the trap below
 finish() {
     # The session's processes end before their X server does, so none reports a broken
     # connection; then the server and the copy of the prefix go. They are killed: some of
@@ -88,7 +89,8 @@ for file in "$run"/prefix/*.reg "$run"/prefix/drive_c/windows/*.ini "$run/prefix
     [[ -f "$file" ]] && cp --remove-destination "$template/${file#"$run/prefix/"}" "$file"
 done
 rm -f "$run/prefix/wineserver"
-start_xvfb
+# A screen as large as the game's window scaled by 2 needs.
+start_xvfb 1600x1200
 display=$DISPLAY
 status=0
 wine_env "$run/prefix" "$wine" "$program" "$@" || status=$?

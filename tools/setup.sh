@@ -9,7 +9,7 @@
 #   bench     the benchmarks and the whole-process figures (play included)
 #   fresh     the test of the README's commands on a fresh Debian tree
 #   windows       the 64-bit Windows program and its zip, cross-compiled (tools/windows.sh)
-#   windows-test  its tests under Wine (windows included)
+#   windows-test  its tests under Wine (windows and test included)
 #   desktops  the end-to-end tests under GNOME and KDE Plasma on Wayland (test included)
 # Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
 # it installs only what is missing.
@@ -62,7 +62,7 @@ fi
 # Purposes that need another's packages too.
 declare -A includes=(
     [test]="play" [lint]="test bench" [sanitize]="test" [fuzz]="play" [package]="play"
-    [bench]="play" [fresh]="" [windows]="" [windows-test]="windows" [desktops]="test"
+    [bench]="play" [fresh]="" [windows]="" [windows-test]="windows test" [desktops]="test"
 )
 
 if (($# == 0)); then

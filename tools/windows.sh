@@ -4,7 +4,8 @@
 # once, and builds build-win/zuka.exe and the portable zip beside it.
 #   bash tools/windows.sh          the program and the zip, in build-win/
 #   bash tools/windows.sh --test   also Wine: the program and its tests in build-win-test/, and
-#                                  ctest there, each test under Wine on an X server of its own
+#                                  ctest there: the unit tests under Wine on an X server of their
+#                                  own, and the end-to-end tests of the program under Wine
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -79,10 +80,16 @@ fetch_source libjpeg-turbo "$build/_deps/libjpeg-turbo-src"
 jobs=$(nproc)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 if $testing; then
+    # The end-to-end tests under Wine read the screen with the probe of the Linux test build,
+    # configured as tools/test.sh configures it, so that neither rebuilds the other's tree.
+    linux=${ZUKA_TEST_BUILD_DIR:-$root/build-test}
+    cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS >/dev/null
+    cmake --build "$linux" -j"$jobs" --target zuka_probe
     # The standard library checks its indices here, as in the Linux test build.
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
-        -DZUKA_BUILD_TESTS=ON
+        -DZUKA_BUILD_TESTS=ON -DZUKA_E2E_PROBE="$linux/tests/e2e/zuka_probe"
     cmake --build "$build" -j"$jobs"
     # Each test runs under tools/wine_run.sh, with a Wine prefix, home and X server of its own.
     ctest --test-dir "$build" --output-on-failure -j"$jobs"

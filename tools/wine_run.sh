@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine and passes its exit status through; CTest's cross-compiling
 # emulator for the Windows build (cmake/mingw-w64-x86_64.cmake), and usable by hand:
-#   bash tools/wine_run.sh --home DIR PROGRAM.exe [ARGUMENT...]
+#   bash tools/wine_run.sh --home DIR [--on-display] [--dpi N] PROGRAM.exe [ARGUMENT...]
 # DIR, in the build folder, holds a Wine prefix made once. Each run gets a copy of it of its own
 # (hard links, so it costs no space), a wineserver of its own and an Xvfb of its own: Wine
 # creates no window, hidden or not, without an X server, and the processes of a Wine session
@@ -13,14 +13,34 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=SCRIPTDIR/xvfb.sh
 source "$root/tools/xvfb.sh"
 
-if [[ $# -lt 3 || $1 != --home ]]; then
-    echo "usage: wine_run.sh --home DIR PROGRAM.exe [ARGUMENT...]" >&2
+usage() {
+    echo "usage: wine_run.sh --home DIR [--on-display] [--dpi N] PROGRAM.exe [ARGUMENT...]" >&2
     exit 2
-fi
+}
+[[ $# -ge 3 && $1 == --home ]] || usage
 mkdir -p "$2"
 home=$(cd "$2" && pwd)
-program=$3
-shift 3
+shift 2
+# --on-display: the program shows on the caller's X server (DISPLAY), as an end-to-end test
+# wants, rather than on one of its own. --dpi: the screen's resolution that Wine reports, as a
+# player's display scaling sets it (96 is 100 %).
+on_display=false
+dpi=""
+while [[ $# -gt 0 && $1 == --* ]]; do
+    case $1 in
+    --on-display) on_display=true ;;
+    --dpi)
+        [[ $# -ge 2 && $2 =~ ^[0-9]+$ ]] || usage
+        dpi=$2
+        shift
+        ;;
+    *) usage ;;
+    esac
+    shift
+done
+[[ $# -ge 1 ]] || usage
+program=$1
+shift
 
 # Debian 12 and 13 both ship the 64-bit loader in wine64 (Debian 13's wine depends on it).
 # /usr/bin/wine, from the package wine, is a script that prefers a 32-bit loader and warns about
@@ -75,7 +95,7 @@ finish() {
     # them (winedevice.exe) outlive a request to end, and the server would wait for them.
     wine_env "$run/prefix" "$wineserver" --kill 2>/dev/null || true
     wine_env "$run/prefix" "$wineserver" --wait 2>/dev/null || true
-    stop_xvfb
+    $on_display || stop_xvfb
     rm -rf "$run"
 }
 trap finish EXIT
@@ -89,9 +109,22 @@ for file in "$run"/prefix/*.reg "$run"/prefix/drive_c/windows/*.ini "$run/prefix
     [[ -f "$file" ]] && cp --remove-destination "$template/${file#"$run/prefix/"}" "$file"
 done
 rm -f "$run/prefix/wineserver"
-# A screen as large as the game's window scaled by 2 needs.
-start_xvfb 1600x1200
-display=$DISPLAY
+if $on_display; then
+    [[ -n "${DISPLAY:-}" ]] || { echo "wine_run.sh: --on-display, but DISPLAY is not set" >&2; exit 2; }
+    display=$DISPLAY
+else
+    # A screen as large as the game's window scaled by 2 needs.
+    start_xvfb 1600x1200
+    display=$DISPLAY
+fi
+if [[ -n "$dpi" ]]; then
+    wine_env "$run/prefix" "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+        /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+        { echo "wine_run.sh: the resolution $dpi cannot be set" >&2; exit 2; }
+fi
+# In the background, so that a signal to end this script is handled at once: bash runs a trap
+# only once the command in the foreground has ended, and the program would not end by itself.
 status=0
-wine_env "$run/prefix" "$wine" "$program" "$@" || status=$?
+wine_env "$run/prefix" "$wine" "$program" "$@" &
+wait $! || status=$?
 exit "$status"

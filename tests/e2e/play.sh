@@ -9,6 +9,9 @@
 #   scale2    an X server, with Qt scaling the window by 2
 #   scale1.5  an X server, with Qt scaling the window by 1.5
 #   wayland   a headless sway, the game a native Wayland client, Start pressed from the keyboard
+#   wine, wine-openbox, wine-scale2
+#             the Windows program ZUKA (zuka.exe) under Wine on an X server, bare, under openbox,
+#             and with Windows' display scaling at 200 %; each plays on to GAME OVER! too
 # and FOLDER, if given, receives the last screenshot as SETTING.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,11 +31,17 @@ app_id=org.zuka_game.Zuka
 shots=$(mktemp -d)
 keep_shots=false
 scale=1
+wine=false
 case $setting in
 bare | openbox) ;;
 scale2) scale=2 ;;
 scale1.5) scale=1.5 ;;
 wayland) ;;
+wine | wine-openbox) wine=true ;;
+wine-scale2)
+    wine=true
+    scale=2
+    ;;
 *)
     echo "play.sh: unknown setting $setting" >&2
     exit 2
@@ -52,7 +61,7 @@ scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 x11_start() {
     # A window scaled by 2 needs more than 1024 x 768.
     start_xvfb 1600x1200
-    if [[ $setting == openbox ]]; then
+    if [[ $setting == *openbox ]]; then
         start_program openbox --config-file "$here/openbox-rc.xml"
         # A window manager owns the screen once it names itself on the root window.
         for _ in $(seq 1 100); do
@@ -61,10 +70,14 @@ x11_start() {
         done
         xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
     fi
-    local settings=()
-    [[ $scale != 1 ]] && settings+=("QT_SCALE_FACTOR=$scale")
-    start_program "${settings[@]}" "$zuka"
-    window=$(wait_for_window "$program_pid") || fail "the game mapped no window"
+    if $wine; then
+        wine_start
+    else
+        local settings=()
+        [[ $scale != 1 ]] && settings+=("QT_SCALE_FACTOR=$scale")
+        start_program "${settings[@]}" "$zuka"
+        window=$(wait_for_window "$program_pid") || fail "the game mapped no window"
+    fi
     # Where the window's inside lies on the screen, also when a window manager has framed it.
     local x y
     x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
@@ -76,10 +89,13 @@ x11_start() {
     name=$(xdotool getwindowname "$window")
     [[ "$name" == "$title" ]] ||
         fail "the window is titled '$name' ($(od -An -tx1 <<<"$name")), not $title"
-    # Desktops match the window to its menu entry through the class (StartupWMClass).
+    # Desktops match the window to its menu entry through the class (StartupWMClass); Wine
+    # names it after the program's file.
     class=$(xprop -id "$window" WM_CLASS)
-    [[ "$class" == *'"zuka"'* ]] || fail "the window's $class does not name zuka"
-    if [[ $setting == openbox ]]; then
+    local program_class='"zuka"'
+    $wine && program_class='"zuka.exe"'
+    [[ "$class" == *"$program_class"* ]] || fail "the window's $class does not name $program_class"
+    if [[ $setting == *openbox ]]; then
         local extents
         extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
         [[ "$extents" =~ =\ [0-9]+,\ [0-9]+,\ ([0-9]+), ]] && ((BASH_REMATCH[1] > 0)) ||
@@ -89,11 +105,11 @@ x11_start() {
 
 x11_press_start() {
     # This window manager gives a new window no focus of its own accord, so the click must.
-    if [[ $setting == openbox ]] && [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; then
+    if [[ $setting == *openbox ]] && [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; then
         fail "the window had the focus before it was clicked"
     fi
     xdotool mousemove --window "$window" "$(scaled 69)" "$(scaled 36)" click 1
-    if [[ $setting == openbox ]]; then
+    if [[ $setting == *openbox ]]; then
         for _ in $(seq 1 20); do
             [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && return 0
             sleep 0.05
@@ -106,6 +122,26 @@ x11_key() { xdotool key "$@"; }
 x11_release() { xdotool keydown "$1" keyup "$1"; }
 x11_grab() { "$probe" grab "$1"; }
 x11_stop() { stop_xvfb; }
+
+# ---- Wine ---------------------------------------------------------------------------------------
+# The Windows program runs through tools/wine_run.sh on this script's X server, with the Wine
+# prefix of the build folder it was built in, which the unit tests there use too. At 200 % Wine
+# reports 192 pixels per inch, as Windows does, and the program scales itself.
+wine_start() {
+    local dpi=()
+    [[ $scale == 2 ]] && dpi=(--dpi 192)
+    start_program bash "$here/../../tools/wine_run.sh" --home "$(dirname "$zuka")/wine" \
+        --on-display "${dpi[@]}" "$zuka"
+    # Wine's process is not the runner's, so the window is found by the class Wine gives it.
+    window=""
+    for _ in $(seq 1 300); do
+        window=$(xdotool search --onlyvisible --class '^zuka\.exe$' 2>/dev/null | head -n1 || true)
+        [[ -n "$window" ]] && break
+        kill -0 "$program_pid" 2>/dev/null || fail "Wine ended before the game showed a window"
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "the game mapped no window under Wine"
+}
 
 # ---- Wayland ------------------------------------------------------------------------------------
 # sway will not run as root; as root the test runs the compositor, the game and the tools as an
@@ -241,8 +277,17 @@ if [[ $backend == wayland ]]; then
     keypad_down=KP_2
 fi
 play_two_pairs
+last=second
+if $wine; then
+    play_to_game_over
+    last=over
+fi
 if [[ -n "$keep_in" ]]; then
     mkdir -p "$keep_in"
-    cp "$shots/second.png" "$keep_in/$setting.png"
+    cp "$shots/$last.png" "$keep_in/$setting.png"
 fi
-echo "e2e ($setting): the pair shifted, turned and dropped as steered, and left no trace"
+if $wine; then
+    echo "e2e ($setting): the pair shifted, turned and dropped as steered, left no trace, and the game went on to GAME OVER! and began again"
+else
+    echo "e2e ($setting): the pair shifted, turned and dropped as steered, and left no trace"
+fi

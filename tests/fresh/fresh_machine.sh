@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Tries the README's two set-up commands as a newcomer would: on a fresh, minimal Debian 12
+# Tries the README's two set-up commands, and its command that builds the Windows program, as a
+# newcomer would: on a fresh, minimal Debian 12
 # (bookworm) and on a fresh, minimal Debian 13 (trixie) (debootstrap trees with git and
 # ca-certificates and nothing else), in a clone of the commit under test, with an empty
 # environment. Each command runs in a tree of its own, so that what apt downloads and installs
@@ -7,7 +8,8 @@
 #
 #   the test command must pass;
 #   the play command must install and build, and then end as a start without a display ends:
-#   one line that says so, and status 1.
+#   one line that says so, and status 1;
+#   the Windows command must build the program and its zip, and name both with their sizes.
 #
 # Usage: tests/fresh/fresh_machine.sh [--release NAME]... [COMMIT] [FOLDER]
 #   NAME    a Debian release to try (bookworm and trixie by default), one after the other
@@ -68,7 +70,7 @@ run_in_fresh_tree() {
     rm -rf --one-file-system "$tree"
 }
 
-# Tries both commands on a fresh tree of $release; sets release_ok to false if either misbehaves.
+# Tries the commands on a fresh tree of $release; sets release_ok to false if one misbehaves.
 try_release() {
     local commands play_status test_status last_line ok=true
     base=$work/$release-base
@@ -86,6 +88,13 @@ try_release() {
     last_line=$(tail -n 1 "$work/$release-play.log")
     run_in_fresh_tree test "${commands[1]}"
     test_status=$status
+    # The command of the section on Windows, the first indented line there.
+    local windows windows_status
+    windows=$(awk '/^## /{ inside = ($0 == "## The game on Windows") } inside && /^    [^ ]/ { sub(/^    /, ""); print; exit }' \
+        "$base/root/zuka/README.md")
+    [[ -n "$windows" ]] || fail "the README's section on Windows names no command"
+    run_in_fresh_tree windows "$windows"
+    windows_status=$status
     rm -rf --one-file-system "$base"
 
     grep -E '^[0-9]+% tests passed|^Total Test time|tests failed out of' "$work/$release-test.log" |
@@ -101,6 +110,15 @@ try_release() {
         tail -n 80 "$work/$release-test.log" >&2
         ok=false
     fi
+    grep -E '^The (program|zip): ' "$work/$release-windows.log" | sed "s/^/$tree_label: windows: /" || true
+    if [[ $windows_status -ne 0 ]] ||
+        ! grep -q '^The program: .*zuka\.exe ([0-9]* bytes)$' "$work/$release-windows.log" ||
+        ! grep -q '^The zip: .*zuka-.*-windows-x64\.zip ([0-9]* bytes)$' "$work/$release-windows.log"; then
+        echo "$tree_label: the Windows command did not build the program and its zip" \
+            "(status $windows_status); the end of its output:" >&2
+        tail -n 40 "$work/$release-windows.log" >&2
+        ok=false
+    fi
     release_ok=$ok
 }
 
@@ -114,4 +132,4 @@ tree_label="fresh machine"
 if ((${#failed[@]} > 0)); then
     fail "the commands misbehaved on ${failed[*]}"
 fi
-say "both commands behaved as the README says on ${releases[*]}, in $(($(date +%s) - started)) s in all"
+say "the three commands behaved as the README says on ${releases[*]}, in $(($(date +%s) - started)) s in all"

@@ -50,5 +50,9 @@ function(zuka_windows_program target)
                 -DMANIFEST=${ZUKA_WINDOWS_MANIFEST} -DWORK=${CMAKE_CURRENT_BINARY_DIR}
                 -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckWindowsResources.cmake)
         set_tests_properties(windows_resources_are_the_pictures PROPERTIES LABELS unit)
+        add_test(NAME windows_program_needs_only_windows_dlls
+            COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:${target}>
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckWindowsImports.cmake)
+        set_tests_properties(windows_program_needs_only_windows_dlls PROPERTIES LABELS unit)
     endif()
 endfunction()

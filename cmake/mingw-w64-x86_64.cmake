@@ -1,6 +1,7 @@
 # CMake toolchain file for the 64-bit Windows build: Debian's mingw-w64 cross-compiler with the
-# POSIX thread model (std::thread and std::mutex need it; the win32 model has neither in GCC 12),
-# windres for the resources, and Wine to run what the build makes (tests, test discovery).
+# POSIX thread model (std::thread and std::mutex need it: the win32 model has neither before
+# GCC 13, and Debian 12 has GCC 12), windres for the resources, and Wine to run what the build
+# makes (tests, test discovery).
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -40,9 +40,11 @@ declare -A sets=(
     # The whole-process figures run the game on an X server and watch it through xcb.
     [bench]="libbenchmark-dev libxcb1-dev xvfb xdotool x11-utils"
     [fresh]="debootstrap"
-    # mingw-w64 with the POSIX thread model, and windres; dpkg-dev unpacks libjpeg-turbo's
-    # Debian source (apt-get source), which the Windows build compiles; git dates the zip.
-    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake make zip git dpkg-dev"
+    # mingw-w64 with the POSIX thread model, and windres; patch and xz-utils unpack
+    # libjpeg-turbo's Debian source (apt-get source), which the Windows build compiles; git
+    # dates the zip.
+    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake make zip git patch
+               xz-utils"
     # Wine's 64-bit loader, which tools/wine_run.sh runs: wine64 on Debian 12 and 13 alike
     # (Debian 13's wine depends on it and adds only launcher scripts). Wine creates windows only
     # on an X server; GoogleTest's sources; a Japanese face for the labels.

@@ -10,6 +10,7 @@
 #   fresh     the test of the README's commands on a fresh Debian tree
 #   windows       the 64-bit Windows program and its zip, cross-compiled (tools/windows.sh)
 #   windows-test  its tests under Wine (windows and test included)
+#   windows-reproducible  the test that two builds give the same zip (windows included)
 #   desktops  the end-to-end tests under GNOME and KDE Plasma on Wayland (test included)
 # Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
 # it installs only what is missing.
@@ -45,6 +46,8 @@ declare -A sets=(
     # dates the zip.
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake make zip git patch
                xz-utils"
+    # unzip lists the zip's members with their times.
+    [windows-reproducible]="unzip"
     # Wine's 64-bit loader, which tools/wine_run.sh runs: wine64 on Debian 12 and 13 alike
     # (Debian 13's wine depends on it and adds only launcher scripts). Wine creates windows only
     # on an X server; GoogleTest's sources; a Japanese face for the labels.
@@ -64,7 +67,7 @@ fi
 # Purposes that need another's packages too.
 declare -A includes=(
     [test]="play" [lint]="test bench" [sanitize]="test" [fuzz]="play" [package]="play"
-    [bench]="play" [fresh]="" [windows]="" [windows-test]="windows test" [desktops]="test"
+    [bench]="play" [fresh]="" [windows]="" [windows-test]="windows test" [windows-reproducible]="windows" [desktops]="test"
 )
 
 if (($# == 0)); then

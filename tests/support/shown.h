@@ -65,7 +65,8 @@ void SetCaret(toolkit::TEdit& edit, int position);
 
 [[nodiscard]] bool Running(const toolkit::TTimer& timer);
 [[nodiscard]] int IntervalOf(const toolkit::TTimer& timer);
-// Runs what the timer runs when its interval is up, at once, without waiting for it.
+// Runs what the timer runs when its interval is up, at once and whether or not it is enabled:
+// tests stop the real timer and give its ticks themselves.
 void Fire(toolkit::TTimer& timer);
 
 // ---- pictures ----

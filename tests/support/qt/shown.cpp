@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -116,12 +117,8 @@ void SendKey(toolkit::TForm& form, QEvent::Type type, TKey key, toolkit::TShiftS
 bool HasGlyphs(const QFont& font, std::string_view text) {
     const QFontMetrics metrics(font);
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    for (const char32_t c : s.toUcs4()) {
-        if (!metrics.inFontUcs4(c)) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(s.toUcs4(),
+                               [&metrics](char32_t c) { return metrics.inFontUcs4(c); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <exception>
 #include <sstream>
 
+#include "support/shown.h"
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
 
@@ -65,7 +66,7 @@ void PlayRunner::Deliver(const Step& step) {
         form_->Clock = [clock = step.Clock] {
             return clock;
         };
-        form_->Button1->click();
+        test::Click(*form_->Button1);
         // Ticks come only from the events, never from real time inside a pump.
         form_->TimerL->SetEnabled(false);
         break;

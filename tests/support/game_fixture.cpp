@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "support/shown.h"
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
 
@@ -50,7 +51,7 @@ void GameFixture::StartGame(std::time_t seconds) {
     form_->Clock = [seconds] {
         return seconds;
     };
-    form_->Button1->click();
+    Click(*form_->Button1);
     form_->TimerL->SetEnabled(false);
 }
 

@@ -2,37 +2,24 @@
 // and the comparison that names the first pixel that differs.
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "support/shot.h"
 #include "toolkit/types.h"
 
 namespace zuka::test {
 
 // The top-left 210 x 360 pixels of background `name`: the part the field shows.
-[[nodiscard]] QImage BackgroundTopLeft(const std::string& name);
-
-// The colour of pixel (x, y) of `image` in TColor form.
-[[nodiscard]] toolkit::TColor ColorAt(const QImage& image, int x, int y);
+[[nodiscard]] TShot BackgroundTopLeft(const std::string& name);
 
 // The first pixel where `actual` differs from what `expected(x, y)` says, as a message, or
-// nothing when every pixel agrees.
+// nothing when every pixel agrees; an empty picture differs from every expectation.
 [[nodiscard]] std::optional<std::string>
-FirstDifference(const QImage& actual, const std::function<toolkit::TColor(int x, int y)>& expected);
+FirstDifference(const TShot& actual, const std::function<toolkit::TColor(int x, int y)>& expected);
 // The same against a picture of the same size.
-[[nodiscard]] std::optional<std::string> FirstDifference(const QImage& actual,
-                                                         const QImage& expected);
-
-// While one lives, the pictures are gone from the executable's resources, so that every
-// picture load fails as it does when a resource cannot be found; they come back when it dies.
-class PicturesGone {
-public:
-    PicturesGone();
-    PicturesGone(const PicturesGone&) = delete;
-    PicturesGone& operator=(const PicturesGone&) = delete;
-    ~PicturesGone();
-};
+[[nodiscard]] std::optional<std::string> FirstDifference(const TShot& actual,
+                                                         const TShot& expected);
 
 } // namespace zuka::test

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "support/shown.h"
 #include "support/well.h"
-#include "support/windows.h"
 #include "toolkit/application.h"
 
 namespace zuka::test {
@@ -36,8 +36,8 @@ PlaySnapshot Snapshot(TForm1& form) {
     shot.PictureCounter = s.PictureCounter;
     shot.Sprite1 = ShotOf(*form.Image1L);
     shot.Sprite2 = ShotOf(*form.Image2L);
-    shot.ScoreText = form.EditL->text().toStdString();
-    shot.TimerOn = form.TimerL->isActive();
+    shot.ScoreText = TextOf(*form.EditL);
+    shot.TimerOn = Running(*form.TimerL);
     return shot;
 }
 
@@ -58,8 +58,34 @@ void PrintTo(const PlaySnapshot& shot, std::ostream* os) {
     *os << '}';
 }
 
-QImage PlayfieldPixels(TForm1& form) {
-    return form.ImageL->Picture().Bitmap().Image().copy();
+TShot PlayfieldPixels(TForm1& form) {
+    return PictureOf(*form.ImageL);
+}
+
+TShot ShownPlayfield(TForm1& form) {
+    return Grab(form).Part(BoundsOf(*form.ImageL));
+}
+
+TShot PlayfieldWithSprites(TForm1& form) {
+    TShot seen = PictureOf(*form.ImageL);
+    const TBox field = BoundsOf(*form.ImageL);
+    for (toolkit::TImage* sprite : {form.Image1L, form.Image2L}) {
+        if (!IsVisible(*sprite)) {
+            continue;
+        }
+        const TShot picture = PictureOf(*sprite);
+        const TBox at = BoundsOf(*sprite);
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                const int fx = at.Left - field.Left + x;
+                const int fy = at.Top - field.Top + y;
+                if (seen.Contains(fx, fy) && picture.At(x, y) != toolkit::clBlack) {
+                    seen.Set(fx, fy, picture.At(x, y));
+                }
+            }
+        }
+    }
+    return seen;
 }
 
 bool StampedAt(TForm1& form, int kind, int x, int y) {
@@ -144,7 +170,7 @@ void RulesFixture::PlaceSettledPair(int x1, int y1, int x2, int y2) {
 }
 
 void RulesFixture::ClickStart() {
-    Form().Button1->click();
+    Click(*Form().Button1);
     Form().TimerL->SetEnabled(false);
 }
 

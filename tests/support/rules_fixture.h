@@ -3,13 +3,13 @@
 // to rest, checks of the playfield picture against the well, and hooks into the event pump.
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/shot.h"
 
 namespace zuka::test {
 
@@ -38,7 +38,12 @@ struct PlaySnapshot {
 void PrintTo(const PlaySnapshot& shot, std::ostream* os);
 
 // A copy of the playfield's pixels, to compare before and after an event.
-[[nodiscard]] QImage PlayfieldPixels(TForm1& form);
+[[nodiscard]] TShot PlayfieldPixels(TForm1& form);
+// The playfield as the window shows it, sprites and all; the window must be shown.
+[[nodiscard]] TShot ShownPlayfield(TForm1& form);
+// What the window must show there: the playfield's picture with the non-black pixels of each
+// visible sprite over it, as the transparent sprites of a spawn are drawn.
+[[nodiscard]] TShot PlayfieldWithSprites(TForm1& form);
 
 // Whether every non-black pixel of the template of `kind` shows in the playfield with the
 // picture's top-left at (x, y); pixels below the playfield are left out.

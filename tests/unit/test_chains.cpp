@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/score.h"
+#include "support/pictures.h"
 #include "support/rules_fixture.h"
+#include "support/shown.h"
 #include "support/well.h"
 
 namespace zuka::test {
@@ -105,7 +108,7 @@ TEST_P(Resolution, ClearsFallsAndScoresOnce) {
 
     EXPECT_EQ(S().ClearedTotal, p.cleared);
     EXPECT_EQ(S().Score, p.scoreAfter);
-    EXPECT_EQ(Form().EditL->text().toStdString(), std::to_string(p.scoreAfter));
+    EXPECT_EQ(TextOf(*Form().EditL), std::to_string(p.scoreAfter));
     EXPECT_EQ(Picture(S().Field), WholeWell(p.after));
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{});
     EXPECT_EQ(S().GameState, gsFalling);
@@ -236,17 +239,19 @@ TEST_P(GameEnd, OnlyABlockLeftInTheEntryCellEndsTheGame) {
     Form().TimerL->SetEnabled(true);
     ResetPumps();
     Tick();
-    const bool timerOn = Form().TimerL->isActive();
+    const bool timerOn = Running(*Form().TimerL);
     Form().TimerL->SetEnabled(false);
 
     EXPECT_EQ(Pumps(), 0);
     EXPECT_EQ(S().Score, p.score);
-    EXPECT_EQ(Form().EditL->text().toStdString(), std::to_string(p.score));
+    EXPECT_EQ(TextOf(*Form().EditL), std::to_string(p.score));
+    EXPECT_EQ(FirstDifference(ShownPlayfield(Form()), PlayfieldWithSprites(Form())), std::nullopt)
+        << "the window shows another field than the game left";
     if (p.over) {
         EXPECT_FALSE(timerOn);
         EXPECT_EQ(S().GameState, gsOver);
         EXPECT_GT(RedPixels(Form(), text), redBefore + 100) << "no game-over text";
-        EXPECT_TRUE(Form().Button1->hasFocus());
+        EXPECT_TRUE(HasFocus(*Form().Button1));
         EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
         EXPECT_EQ(S().Y1, 0);
         EXPECT_EQ(S().Y2, 1);
@@ -254,7 +259,7 @@ TEST_P(GameEnd, OnlyABlockLeftInTheEntryCellEndsTheGame) {
         EXPECT_TRUE(timerOn);
         EXPECT_EQ(S().GameState, gsFalling);
         EXPECT_EQ(RedPixels(Form(), text), redBefore);
-        EXPECT_TRUE(Form().EditL->hasFocus());
+        EXPECT_TRUE(HasFocus(*Form().EditL));
         // The next pair stands at the entry even where block 2's entry cell is taken.
         EXPECT_EQ(S().Field[3][0], 2);
         EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());

@@ -2,10 +2,13 @@
 // partner with its event pumps, and where each block ends up.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/pictures.h"
 #include "support/rules_fixture.h"
+#include "support/shown.h"
 #include "support/well.h"
 
 namespace zuka::test {
@@ -246,12 +249,12 @@ TEST_P(SettledPairTick, MovesNothingAndResolves) {
     SetWell(S(), p.well);
     PaintWell();
     PlaceSettledPair(p.x1, p.y1, p.x2, p.y2);
-    const QImage pixels = PlayfieldPixels(Form());
+    const TShot pixels = PlayfieldPixels(Form());
     ResetPumps();
     Tick();
     EXPECT_EQ(Pumps(), 0);
     EXPECT_EQ(Picture(S().Field, RowCount - static_cast<int>(p.well.size())), p.well);
-    EXPECT_EQ(PlayfieldPixels(Form()), pixels);
+    EXPECT_EQ(FirstDifference(PlayfieldPixels(Form()), pixels), std::nullopt);
     EXPECT_EQ(S().GameState, gsFalling);
     EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
     EXPECT_EQ(S().Y1, 0);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/pictures.h"
 #include "support/rules_fixture.h"
+#include "support/shown.h"
 #include "support/well.h"
 #include "toolkit/key_codes.h"
 
@@ -235,7 +238,7 @@ TEST_F(HardDrop, TheNextTickResolvesTheLanding) {
     EXPECT_EQ(Picture(S().Field), WholeWell({"...2.."}));
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{});
     EXPECT_EQ(S().Score, 5);
-    EXPECT_EQ(Form().EditL->text().toStdString(), "5");
+    EXPECT_EQ(TextOf(*Form().EditL), "5");
     EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
     EXPECT_EQ(S().Y1, 0);
 }
@@ -247,7 +250,7 @@ TEST_F(HardDrop, KeysWaitForTheTickAfterADrop) {
     ASSERT_EQ(Picture(S().Field, 8),
               (std::vector<std::string>{"..12..", "..45..", "..54..", "..45.."}));
     const PlaySnapshot dropped = Snapshot(Form());
-    const QImage pixels = PlayfieldPixels(Form());
+    const TShot pixels = PlayfieldPixels(Form());
     ResetPumps();
     for (const toolkit::Word key :
          {toolkit::vk::Left, toolkit::vk::Right, toolkit::vk::Up, toolkit::vk::Numpad4,
@@ -259,7 +262,7 @@ TEST_F(HardDrop, KeysWaitForTheTickAfterADrop) {
         KeyUp(key);
         EXPECT_EQ(Snapshot(Form()), dropped) << "key-up " << key;
     }
-    EXPECT_EQ(PlayfieldPixels(Form()), pixels);
+    EXPECT_EQ(FirstDifference(PlayfieldPixels(Form()), pixels), std::nullopt);
     EXPECT_EQ(Pumps(), 0);
 
     Tick();

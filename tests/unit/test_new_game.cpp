@@ -1,12 +1,14 @@
 // Starting a game from every phase, and the kinds that a Start deals.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/pictures.h"
 #include "support/rules_fixture.h"
+#include "support/shown.h"
 #include "support/well.h"
 
 namespace zuka::test {
@@ -60,11 +62,11 @@ protected:
     // bottom-left pixel is, in every kind.
     bool SpriteLeavesOutBlack(toolkit::TImage& sprite) {
         Form().Show();
-        const QImage window = Form().grab().toImage();
+        const TShot window = Grab(Form());
         const int x = sprite.Left() - Form().ImageL->Left();
         const int y = sprite.Top() - Form().ImageL->Top() + CellHeight - 1;
         return sprite.Canvas().Pixels(0, CellHeight - 1) == toolkit::clBlack &&
-               ColorAt(window, sprite.Left(), sprite.Top() + CellHeight - 1) ==
+               window.At(sprite.Left(), sprite.Top() + CellHeight - 1) ==
                    Form().ImageL->Canvas().Pixels(x, y);
     }
 };
@@ -94,8 +96,8 @@ TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
     Form().Clock = [] {
         return DefaultSeconds;
     };
-    Form().Button1->click();
-    const bool timerOn = Form().TimerL->isActive();
+    Click(*Form().Button1);
+    const bool timerOn = Running(*Form().TimerL);
     Form().TimerL->SetEnabled(false);
 
     EXPECT_TRUE(timerOn);
@@ -128,10 +130,12 @@ TEST_P(StartFromPhase, BeginsTheSameFreshGame) {
     ASSERT_LE(S().Kind2, 5);
     EXPECT_TRUE(SpriteShowsKind(*Form().Image1L, S().Kind1));
     EXPECT_TRUE(SpriteShowsKind(*Form().Image2L, S().Kind2));
+    EXPECT_EQ(FirstDifference(ShownPlayfield(Form()), PlayfieldWithSprites(Form())), std::nullopt)
+        << "the window shows another field than the new background under the pair";
 
     EXPECT_EQ(S().Score, 0);
-    EXPECT_EQ(Form().EditL->text().toStdString(), "0");
-    EXPECT_TRUE(Form().EditL->hasFocus());
+    EXPECT_EQ(TextOf(*Form().EditL), "0");
+    EXPECT_TRUE(HasFocus(*Form().EditL));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, StartFromPhase,

@@ -2,10 +2,13 @@
 // during a drop, after game over) none of them changes anything.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "support/pictures.h"
 #include "support/rules_fixture.h"
+#include "support/shown.h"
 #include "toolkit/key_codes.h"
 
 namespace zuka::test {
@@ -55,11 +58,11 @@ TEST_P(OutsideFalling, ChangesNothing) {
     }
     ASSERT_EQ(S().GameState, p.Phase);
     const PlaySnapshot before = Snapshot(Form());
-    const QImage pixels = PlayfieldPixels(Form());
+    const TShot pixels = PlayfieldPixels(Form());
     ResetPumps();
     Deliver(p.Event);
     EXPECT_EQ(Snapshot(Form()), before);
-    EXPECT_EQ(PlayfieldPixels(Form()), pixels);
+    EXPECT_EQ(FirstDifference(PlayfieldPixels(Form()), pixels), std::nullopt);
     EXPECT_EQ(Pumps(), 0);
 }
 

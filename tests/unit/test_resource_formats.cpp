@@ -1,11 +1,7 @@
-// Checks that the embedded backgrounds, block pictures and icon have exactly the layout the game
-// loads them with, and that their pictures keep the properties the game depends on.
+// Checks that the embedded backgrounds and block pictures, as the program finds them among its
+// resources, have exactly the layout the game loads them with, and that their pictures keep the
+// properties the game depends on.
 #include <gtest/gtest.h>
-
-#include <QByteArray>
-#include <QFile>
-#include <QImage>
-#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -16,60 +12,28 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "toolkit/jpeg.h"
+#include "toolkit/resources.h"
+#include "toolkit/types.h"
+#include "unit/resource_layout.h"
+
 namespace {
 
-// ---- shared helpers ----
+using namespace zuka::test::layout;
 
-QByteArray readResource(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+// The bytes of a resource of the program; none when it has no such resource.
+TBytes ReadResource(const std::string& name, std::string_view type) {
+    try {
+        const toolkit::TResourceStream stream(name, type);
+        return {stream.Bytes().begin(), stream.Bytes().end()};
+    } catch (const toolkit::Exception&) {
         return {};
     }
-    return file.readAll();
 }
-
-int byteAt(const QByteArray& data, std::size_t offset) {
-    if (offset >= static_cast<std::size_t>(data.size())) {
-        throw std::out_of_range("read past the end of the data at offset " +
-                                std::to_string(offset));
-    }
-    return static_cast<std::uint8_t>(data[static_cast<qsizetype>(offset)]);
-}
-
-int be16(const QByteArray& data, std::size_t offset) {
-    return (byteAt(data, offset) << 8) | byteAt(data, offset + 1);
-}
-
-int le16(const QByteArray& data, std::size_t offset) {
-    return byteAt(data, offset) | (byteAt(data, offset + 1) << 8);
-}
-
-std::uint32_t le32(const QByteArray& data, std::size_t offset) {
-    return static_cast<std::uint32_t>(le16(data, offset)) |
-           (static_cast<std::uint32_t>(le16(data, offset + 2)) << 16U);
-}
-
-std::int32_t le32s(const QByteArray& data, std::size_t offset) {
-    return static_cast<std::int32_t>(le32(data, offset));
-}
-
-// The standard 16-colour palette, 0xRRGGBB, in index order.
-constexpr std::array<std::uint32_t, 16> kStandardPalette{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-    0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
-
-constexpr int kBlack = 0;
-constexpr int kNavy = 4;
-constexpr int kPurple = 5;
-constexpr int kRed = 9;
-constexpr int kLime = 10;
-constexpr int kYellow = 11;
-constexpr int kBlue = 12;
-constexpr int kFuchsia = 13;
 
 // ---- JPEG marker walker ----
 
@@ -86,7 +50,7 @@ constexpr int kSof2 = 0xC2;
 struct Segment {
     int marker;
     // The bytes after the length field; empty for markers that stand alone.
-    QByteArray payload;
+    TBytes payload;
 };
 
 bool isRestart(int marker) {
@@ -99,13 +63,13 @@ bool isStartOfFrame(int marker) {
 }
 
 // Every marker in file order, restart markers inside entropy-coded data included.
-std::vector<Segment> walkMarkers(const QByteArray& data) {
+std::vector<Segment> walkMarkers(const TBytes& data) {
     if (byteAt(data, 0) != 0xFF || byteAt(data, 1) != kSoi) {
         throw std::runtime_error("data does not start with SOI");
     }
     std::vector<Segment> segments{{.marker = kSoi, .payload = {}}};
     std::size_t pos = 2;
-    const auto size = static_cast<std::size_t>(data.size());
+    const std::size_t size = data.size();
     while (pos < size) {
         if (byteAt(data, pos) != 0xFF) {
             throw std::runtime_error("expected a marker at offset " + std::to_string(pos));
@@ -125,8 +89,9 @@ std::vector<Segment> walkMarkers(const QByteArray& data) {
         if (length < 2 || pos + length > size) {
             throw std::runtime_error("segment length runs past the end of the data");
         }
-        segments.push_back({marker, data.mid(static_cast<qsizetype>(pos) + 2,
-                                             static_cast<qsizetype>(length) - 2)});
+        const auto payload = data.begin() + static_cast<std::ptrdiff_t>(pos);
+        segments.push_back(
+            {marker, TBytes(payload + 2, payload + static_cast<std::ptrdiff_t>(length))});
         pos += length;
         if (marker == kSos) {
             // Entropy-coded data runs on until a marker other than RSTn; FF 00 is a stuffed FF.
@@ -158,7 +123,7 @@ std::vector<Segment> segmentsWith(const std::vector<Segment>& all, int marker) {
 int countQuantTables(const std::vector<Segment>& dqts) {
     int count = 0;
     for (const Segment& segment : dqts) {
-        for (std::size_t pos = 0; pos < static_cast<std::size_t>(segment.payload.size());) {
+        for (std::size_t pos = 0; pos < segment.payload.size();) {
             const bool sixteenBit = (byteAt(segment.payload, pos) >> 4) != 0;
             pos += 1 + (sixteenBit ? 128 : 64);
             ++count;
@@ -170,7 +135,7 @@ int countQuantTables(const std::vector<Segment>& dqts) {
 int countHuffmanTables(const std::vector<Segment>& dhts) {
     int count = 0;
     for (const Segment& segment : dhts) {
-        for (std::size_t pos = 0; pos < static_cast<std::size_t>(segment.payload.size());) {
+        for (std::size_t pos = 0; pos < segment.payload.size();) {
             std::size_t symbols = 0;
             for (std::size_t i = 1; i <= 16; ++i) {
                 symbols += static_cast<std::size_t>(byteAt(segment.payload, pos + i));
@@ -180,76 +145,6 @@ int countHuffmanTables(const std::vector<Segment>& dhts) {
         }
     }
     return count;
-}
-
-// ---- DIB reader ----
-
-constexpr std::size_t kInfoHeaderSize = 40;
-
-// A 4-bit DIB at some offset in the data (shared, not copied), with its colour rows read top-down.
-struct Dib {
-    QByteArray data;
-    std::size_t offset;
-    int rows;
-
-    [[nodiscard]] std::uint32_t headerSize() const { return le32(data, offset); }
-    [[nodiscard]] std::int32_t width() const { return le32s(data, offset + 4); }
-    [[nodiscard]] std::int32_t heightField() const { return le32s(data, offset + 8); }
-    [[nodiscard]] int planes() const { return le16(data, offset + 12); }
-    [[nodiscard]] int bitCount() const { return le16(data, offset + 14); }
-    [[nodiscard]] std::uint32_t compression() const { return le32(data, offset + 16); }
-    [[nodiscard]] std::uint32_t sizeImage() const { return le32(data, offset + 20); }
-    [[nodiscard]] std::int32_t xPelsPerMeter() const { return le32s(data, offset + 24); }
-    [[nodiscard]] std::int32_t yPelsPerMeter() const { return le32s(data, offset + 28); }
-    [[nodiscard]] std::uint32_t clrUsed() const { return le32(data, offset + 32); }
-    [[nodiscard]] std::uint32_t clrImportant() const { return le32(data, offset + 36); }
-
-    // 0xRRGGBB from the B, G, R, reserved quad.
-    [[nodiscard]] std::uint32_t paletteEntry(int index) const {
-        const std::size_t at = offset + kInfoHeaderSize + (4 * static_cast<std::size_t>(index));
-        return static_cast<std::uint32_t>((byteAt(data, at + 2) << 16) |
-                                          (byteAt(data, at + 1) << 8) | byteAt(data, at));
-    }
-    [[nodiscard]] int paletteReserved(int index) const {
-        return byteAt(data, offset + kInfoHeaderSize + (4 * static_cast<std::size_t>(index)) + 3);
-    }
-
-    [[nodiscard]] std::size_t stride() const {
-        return (static_cast<std::size_t>(width()) * 4 + 31) / 32 * 4;
-    }
-    [[nodiscard]] std::size_t pixelsOffset() const {
-        return offset + kInfoHeaderSize + (std::size_t{16} * 4);
-    }
-    [[nodiscard]] std::size_t rowOffset(int y) const {
-        return pixelsOffset() + (static_cast<std::size_t>(rows - 1 - y) * stride());
-    }
-
-    // y counts from the top of the picture.
-    [[nodiscard]] int index(int x, int y) const {
-        const int byte = byteAt(data, rowOffset(y) + (static_cast<std::size_t>(x) / 2));
-        return (x % 2 == 0) ? byte >> 4 : byte & 0x0F;
-    }
-
-    // The nibbles past the last pixel of each row, which must be zero.
-    [[nodiscard]] bool paddingIsClear() const {
-        const int rowNibbles = static_cast<int>(stride()) * 2;
-        for (int y = 0; y < rows; ++y) {
-            for (int x = width(); x < rowNibbles; ++x) {
-                if (index(x, y) != 0) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-};
-
-void expectStandardPalette(const Dib& dib) {
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(dib.paletteEntry(i), kStandardPalette[static_cast<std::size_t>(i)])
-            << "palette entry " << i;
-        EXPECT_EQ(dib.paletteReserved(i), 0) << "palette entry " << i;
-    }
 }
 
 // ---- backgrounds ----
@@ -267,10 +162,10 @@ void PrintTo(const BackgroundCase& c, std::ostream* os) {
 class BackgroundJpeg : public ::testing::TestWithParam<BackgroundCase> {
 protected:
     void SetUp() override {
-        data_ = readResource(GetParam().resource);
-        ASSERT_FALSE(data_.isEmpty()) << "missing resource " << GetParam().resource;
+        data_ = ReadResource(GetParam().resource, "JPEG");
+        ASSERT_FALSE(data_.empty()) << "missing resource " << GetParam().resource;
     }
-    QByteArray data_;
+    TBytes data_;
 };
 
 TEST_P(BackgroundJpeg, IsBaselineJfifWithTheAgreedTables) {
@@ -279,9 +174,9 @@ TEST_P(BackgroundJpeg, IsBaselineJfifWithTheAgreedTables) {
     EXPECT_EQ(segments.back().marker, kEoi);
 
     ASSERT_EQ(segments[1].marker, kApp0) << "JFIF APP0 must follow SOI";
-    const QByteArray& jfif = segments[1].payload;
-    ASSERT_EQ(jfif.size(), 14) << "APP0 with no thumbnail data";
-    EXPECT_EQ(jfif.left(5), QByteArray("JFIF\0", 5));
+    const TBytes& jfif = segments[1].payload;
+    ASSERT_EQ(jfif.size(), 14U) << "APP0 with no thumbnail data";
+    EXPECT_EQ(TBytes(jfif.begin(), jfif.begin() + 5), (TBytes{'J', 'F', 'I', 'F', 0}));
     EXPECT_EQ(byteAt(jfif, 5), 1) << "major version";
     EXPECT_EQ(byteAt(jfif, 6), 1) << "minor version";
     EXPECT_EQ(byteAt(jfif, 7), 1) << "density unit: dots per inch";
@@ -303,8 +198,8 @@ TEST_P(BackgroundJpeg, IsBaselineJfifWithTheAgreedTables) {
     ASSERT_EQ(frames, 1);
     const std::vector<Segment> sof = segmentsWith(segments, kSof0);
     ASSERT_EQ(sof.size(), 1U) << "the frame must be baseline SOF0";
-    const QByteArray& frame = sof.front().payload;
-    ASSERT_EQ(frame.size(), 6 + (3 * 3));
+    const TBytes& frame = sof.front().payload;
+    ASSERT_EQ(frame.size(), 6U + (3 * 3));
     EXPECT_EQ(byteAt(frame, 0), 8) << "sample precision";
     EXPECT_EQ(be16(frame, 1), GetParam().height);
     EXPECT_EQ(be16(frame, 3), GetParam().width);
@@ -315,40 +210,37 @@ TEST_P(BackgroundJpeg, IsBaselineJfifWithTheAgreedTables) {
     }
 }
 
-TEST_P(BackgroundJpeg, QtDecodesItAtTheListedSize) {
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(data_, "JPG"));
-    EXPECT_EQ(image.width(), GetParam().width);
-    EXPECT_EQ(image.height(), GetParam().height);
-}
-
 // Blocks must stand out anywhere they land, so the region of the scene the game shows keeps clear
 // of the block colours and of pure black and white.
 TEST_P(BackgroundJpeg, ShownRegionKeepsClearOfBlockColours) {
     constexpr int kShownWidth = 210;
     constexpr int kShownHeight = 360;
-    constexpr std::array<QRgb, 5> kBlockColours{0xFF0000, 0x0000FF, 0xFFFF00, 0x00FF00, 0xFF00FF};
+    constexpr std::array<std::uint32_t, 5> kBlockColours{0xFF0000, 0x0000FF, 0xFFFF00, 0x00FF00,
+                                                         0xFF00FF};
     constexpr int kMinBlockDistance = 150;
     constexpr int kMinExtremeDistance = 60;
 
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(data_, "JPG"));
-    image = image.convertToFormat(QImage::Format_RGB32);
-    ASSERT_GE(image.width(), kShownWidth);
-    ASSERT_GE(image.height(), kShownHeight);
+    // The pixels as the game decodes them for the field.
+    const toolkit::TDecodedPicture image = toolkit::DecodeJpeg(data_, GetParam().resource);
+    ASSERT_GE(image.Width, kShownWidth);
+    ASSERT_GE(image.Height, kShownHeight);
 
-    const auto distance = [](QRgb a, QRgb b) {
-        const int dr = qRed(a) - qRed(b);
-        const int dg = qGreen(a) - qGreen(b);
-        const int db = qBlue(a) - qBlue(b);
+    const auto distance = [](std::uint32_t a, std::uint32_t b) {
+        const auto channel = [](std::uint32_t word, unsigned shift) {
+            return static_cast<int>((word >> shift) & 0xFFU);
+        };
+        const int dr = channel(a, 16) - channel(b, 16);
+        const int dg = channel(a, 8) - channel(b, 8);
+        const int db = channel(a, 0) - channel(b, 0);
         return (dr * dr) + (dg * dg) + (db * db);
     };
     int nearestBlock = 1 << 30;
     int nearestExtreme = 1 << 30;
     for (int y = 0; y < kShownHeight; ++y) {
         for (int x = 0; x < kShownWidth; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            for (QRgb block : kBlockColours) {
+            const std::uint32_t pixel =
+                image.Pixels.at((static_cast<std::size_t>(y) * image.Width) + x) & 0xFFFFFFU;
+            for (const std::uint32_t block : kBlockColours) {
                 nearestBlock = std::min(nearestBlock, distance(pixel, block));
             }
             nearestExtreme =
@@ -360,21 +252,18 @@ TEST_P(BackgroundJpeg, ShownRegionKeepsClearOfBlockColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBackgrounds, BackgroundJpeg,
-                         ::testing::Values(BackgroundCase{":/JPEG/JPEG1", 276, 505},
-                                           BackgroundCase{":/JPEG/JPEG2", 270, 424},
-                                           BackgroundCase{":/JPEG/JPEG3", 235, 379},
-                                           BackgroundCase{":/JPEG/JPEG4", 258, 372},
-                                           BackgroundCase{":/JPEG/JPEG5", 264, 447}),
-                         [](const auto& info) {
-                             const std::string path = info.param.resource;
-                             return path.substr(path.rfind('/') + 1);
-                         });
+                         ::testing::Values(BackgroundCase{"JPEG1", 276, 505},
+                                           BackgroundCase{"JPEG2", 270, 424},
+                                           BackgroundCase{"JPEG3", 235, 379},
+                                           BackgroundCase{"JPEG4", 258, 372},
+                                           BackgroundCase{"JPEG5", 264, 447}),
+                         [](const auto& info) { return std::string(info.param.resource); });
 
 // ---- block pictures ----
 
 constexpr int kBlockWidth = 35;
 constexpr int kBlockHeight = 30;
-constexpr qsizetype kBlockFileSize = 704;
+constexpr std::size_t kBlockFileSize = 704;
 
 struct BlockCase {
     int kind;
@@ -388,8 +277,8 @@ void PrintTo(const BlockCase& c, std::ostream* os) {
     *os << "kind " << c.kind;
 }
 
-QString blockResource(int kind) {
-    return QStringLiteral(":/BITMAP/BITMAP%1").arg(kind);
+std::string blockResource(int kind) {
+    return "Bitmap" + std::to_string(kind);
 }
 
 // Black pixels that cannot be reached from the border through black: the holes in a figure.
@@ -437,11 +326,11 @@ int enclosedBlackPixels(const Dib& dib) {
 class BlockPicture : public ::testing::TestWithParam<BlockCase> {
 protected:
     void SetUp() override {
-        data_ = readResource(blockResource(GetParam().kind));
-        ASSERT_EQ(data_.size(), kBlockFileSize) << blockResource(GetParam().kind).toStdString();
+        data_ = ReadResource(blockResource(GetParam().kind), "BITMAP");
+        ASSERT_EQ(data_.size(), kBlockFileSize) << blockResource(GetParam().kind);
     }
     [[nodiscard]] Dib dib() const { return Dib{.data = data_, .offset = 0, .rows = kBlockHeight}; }
-    QByteArray data_;
+    TBytes data_;
 };
 
 TEST_P(BlockPicture, HeaderAndPaletteAreStandard) {
@@ -458,8 +347,7 @@ TEST_P(BlockPicture, HeaderAndPaletteAreStandard) {
     EXPECT_TRUE(d.clrUsed() == 0 || d.clrUsed() == 16) << d.clrUsed();
     EXPECT_EQ(d.clrImportant(), 0U);
     expectStandardPalette(d);
-    EXPECT_EQ(d.pixelsOffset() + (kBlockHeight * d.stride()),
-              static_cast<std::size_t>(kBlockFileSize));
+    EXPECT_EQ(d.pixelsOffset() + (kBlockHeight * d.stride()), kBlockFileSize);
     EXPECT_TRUE(d.paddingIsClear());
 }
 
@@ -553,8 +441,8 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, BlockPicture,
 
 // Telling the two rings apart must not rest on colour alone.
 TEST(BlockPictures, RingKindsDifferInOutline) {
-    const QByteArray round = readResource(blockResource(2));
-    const QByteArray square = readResource(blockResource(3));
+    const TBytes round = ReadResource(blockResource(2), "BITMAP");
+    const TBytes square = ReadResource(blockResource(3), "BITMAP");
     ASSERT_EQ(round.size(), kBlockFileSize);
     ASSERT_EQ(square.size(), kBlockFileSize);
     const Dib a{.data = round, .offset = 0, .rows = kBlockHeight};
@@ -566,75 +454,6 @@ TEST(BlockPictures, RingKindsDifferInOutline) {
         }
     }
     EXPECT_GE(differing, kBlockWidth * kBlockHeight / 10);
-}
-
-// ---- icon ----
-
-constexpr std::size_t kIconDirectorySize = 6 + 16;
-constexpr int kIconSize = 32;
-constexpr std::size_t kIconColourBytes = std::size_t{32} * 16;
-constexpr std::size_t kIconMaskBytes = std::size_t{32} * 4;
-
-class MainIcon : public ::testing::Test {
-protected:
-    void SetUp() override {
-        data_ = readResource(QStringLiteral(":/ICON/MAINICON"));
-        ASSERT_FALSE(data_.isEmpty()) << "missing resource :/ICON/MAINICON";
-    }
-    QByteArray data_;
-};
-
-TEST_F(MainIcon, HoldsOneSixteenColourImage) {
-    EXPECT_EQ(le16(data_, 0), 0) << "reserved";
-    EXPECT_EQ(le16(data_, 2), 1) << "type: icon";
-    EXPECT_EQ(le16(data_, 4), 1) << "image count";
-    EXPECT_EQ(byteAt(data_, 6), kIconSize);
-    EXPECT_EQ(byteAt(data_, 7), kIconSize);
-    EXPECT_EQ(byteAt(data_, 8), 16) << "colour count";
-    EXPECT_EQ(byteAt(data_, 9), 0) << "reserved";
-    EXPECT_EQ(le16(data_, 10), 1) << "planes";
-    EXPECT_EQ(le16(data_, 12), 4) << "bit count";
-    EXPECT_EQ(le32(data_, 14), static_cast<std::uint32_t>(data_.size()) - kIconDirectorySize)
-        << "bytes in resource";
-    EXPECT_EQ(le32(data_, 18), kIconDirectorySize) << "image offset";
-
-    const Dib image{.data = data_, .offset = kIconDirectorySize, .rows = kIconSize};
-    EXPECT_EQ(image.headerSize(), kInfoHeaderSize);
-    EXPECT_EQ(image.width(), kIconSize);
-    EXPECT_EQ(image.heightField(), 2 * kIconSize) << "colour rows and mask together";
-    EXPECT_EQ(image.planes(), 1);
-    EXPECT_EQ(image.bitCount(), 4);
-    EXPECT_EQ(image.compression(), 0U);
-    expectStandardPalette(image);
-
-    const std::size_t maskOffset = image.pixelsOffset() + kIconColourBytes;
-    ASSERT_EQ(static_cast<std::size_t>(data_.size()), maskOffset + kIconMaskBytes);
-    for (std::size_t i = 0; i < kIconMaskBytes; ++i) {
-        EXPECT_EQ(byteAt(data_, maskOffset + i), 0) << "mask byte " << i << " must be opaque";
-    }
-}
-
-TEST_F(MainIcon, QtReadsItAsAnOpaque32By32PictureOfBlocks) {
-    QImage icon;
-    ASSERT_TRUE(icon.loadFromData(data_, "ICO"));
-    ASSERT_EQ(icon.size(), QSize(kIconSize, kIconSize));
-    const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
-    std::set<QRgb> colours;
-    int opaque = 0;
-    for (int y = 0; y < kIconSize; ++y) {
-        for (int x = 0; x < kIconSize; ++x) {
-            const QRgb pixel = argb.pixel(x, y);
-            opaque += qAlpha(pixel) == 255 ? 1 : 0;
-            colours.insert(pixel & 0xFFFFFFU);
-        }
-    }
-    EXPECT_EQ(opaque, kIconSize * kIconSize) << "the mask must leave every pixel opaque";
-    EXPECT_EQ(argb.pixel(0, 0) & 0xFFFFFFU, 0U) << "drawn on black";
-    int blockColoursShown = 0;
-    for (QRgb main : {0xFF0000U, 0x0000FFU, 0xFFFF00U, 0x00FF00U, 0xFF00FFU}) {
-        blockColoursShown += colours.contains(main) ? 1 : 0;
-    }
-    EXPECT_GE(blockColoursShown, 4) << "four block figures in miniature";
 }
 
 } // namespace

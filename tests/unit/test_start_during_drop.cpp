@@ -2,50 +2,21 @@
 // running drop; ticks and keys wait for the drop to end.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/pictures.h"
 #include "support/rules_fixture.h"
+#include "support/shown.h"
 #include "support/shown_exceptions.h"
 #include "support/well.h"
 #include "toolkit/application.h"
 #include "toolkit/key_codes.h"
+#include "unit/during_drop.h"
 
 namespace zuka::test {
 namespace {
-
-// A pair of kinds 1 and 2 over a well, and the drop that runs the event pump.
-struct DropScene {
-    const char* name;
-    std::vector<std::string> well;
-    TPairAt pair;
-    bool hardDrop;
-    // A pump inside the drop, and the well once the drop has run undisturbed.
-    long long pump;
-    std::vector<std::string> after;
-};
-
-void PrintTo(const DropScene& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class DuringDrop : public RulesFixture, public ::testing::WithParamInterface<DropScene> {
-protected:
-    // The scene, with a score to see whether a new game resets it.
-    void Prepare() {
-        PlayFrom(GetParam().well, GetParam().pair);
-        S().Score = 40;
-        Form().EditL->SetText("40");
-    }
-    void RunDrop() {
-        if (GetParam().hardDrop) {
-            KeyUp(toolkit::vk::Down);
-        } else {
-            Tick();
-        }
-    }
-};
 
 constexpr std::time_t NewSeconds = 2'000'000;
 
@@ -72,7 +43,7 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
               std::nullopt);
     EXPECT_EQ(CellsShownWrongly(Form()), std::vector<std::string>{}) << "old blocks stamped";
     EXPECT_EQ(S().Score, 0);
-    EXPECT_EQ(Form().EditL->text().toStdString(), "0");
+    EXPECT_EQ(TextOf(*Form().EditL), "0");
     EXPECT_EQ(S().X1, 70);
     EXPECT_EQ(S().Y1, 0);
     EXPECT_EQ(S().X2, 105);
@@ -94,28 +65,6 @@ TEST_P(DuringDrop, StartBeginsACleanGame) {
     ClickStart();
     EXPECT_EQ(S().Kind1, kind1);
     EXPECT_EQ(S().Kind2, kind2);
-}
-
-// Catches a Start that fails (a picture that cannot be loaded) stopping the drop it interrupts,
-// which left the pair half-dropped and the game busy, deaf to every tick and key.
-TEST_P(DuringDrop, AStartThatFailsLeavesTheDropToFinish) {
-    Prepare();
-    const int pictures = S().PictureCounter;
-    AtPump(GetParam().pump, [this] {
-        const PicturesGone gone;
-        ClickStart();
-    });
-    RunDrop();
-    AtEveryPump(nullptr);
-
-    ASSERT_EQ(ShownExceptions().size(), 1U);
-    EXPECT_NE(ShownExceptions()[0].find("JPEG"), std::string::npos) << ShownExceptions()[0];
-    EXPECT_EQ(Picture(S().Field), GetParam().after);
-    EXPECT_NE(S().GameState, gsBusy);
-    EXPECT_FALSE(Form().Image1L->Visible() || Form().Image2L->Visible());
-    EXPECT_EQ(S().PictureCounter, pictures);
-    EXPECT_EQ(S().Score, 40);
-    EXPECT_EQ(Form().EditL->text().toStdString(), "40");
 }
 
 // Catches ticks and keys that act while a drop is still running.
@@ -140,32 +89,7 @@ TEST_P(DuringDrop, TicksAndKeysWaitForTheDrop) {
     EXPECT_EQ(Picture(S().Field), GetParam().after);
 }
 
-const std::vector<std::string> Column2ToRow1 = Alternating(1, "..4...", "..5...");
-
-INSTANTIATE_TEST_SUITE_P(
-    Drops, DuringDrop,
-    ::testing::Values(
-        // Block 1 rests on the first tick; block 2 is dropped through the whole well.
-        DropScene{.name = "TickDrop",
-                  .well = Column2ToRow1,
-                  .pair = EntryPair,
-                  .hardDrop = false,
-                  .pump = 5,
-                  .after = WithCell(Stacked({"..1..."}, Column2ToRow1), 3, 11, '2')},
-        DropScene{.name = "HardDropLeader",
-                  .well = {},
-                  .pair = EntryPair,
-                  .hardDrop = true,
-                  .pump = 5,
-                  .after = WholeWell({"..12.."})},
-        // Block 1 rests on the column's blocks; block 2 falls on with pumps of its own.
-        DropScene{.name = "HardDropFollower",
-                  .well = {"..5...", "..4...", "..5..."},
-                  .pair = {.X1 = 70, .Y1 = 17, .X2 = 105, .Y2 = 17},
-                  .hardDrop = true,
-                  .pump = 60,
-                  .after = WholeWell({"..1...", "..5...", "..4...", "..52.."})}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, DuringDrop, ::testing::ValuesIn(DropScenes), SceneName);
 
 } // namespace
 } // namespace zuka::test

@@ -2,12 +2,6 @@
 // event pump.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QMetaObject>
-#include <QTest>
-#include <QTimer>
-
 #include <algorithm>
 #include <functional>
 #include <iostream>
@@ -17,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "support/shown.h"
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -55,7 +50,7 @@ const TThrower Throwers[] = {
 
 class ThrowingHandler : public ApplicationTest, public ::testing::WithParamInterface<TThrower> {};
 
-// Catches an exception crossing Qt's event loop from a click, or the button going dead after one.
+// Catches an exception crossing the event loop from a click, or the button going dead after one.
 TEST_P(ThrowingHandler, ClickIsShownAndTheNextClickStillWorks) {
     toolkit::TForm form;
     form.SetClientSize(120, 60);
@@ -68,8 +63,8 @@ TEST_P(ThrowingHandler, ClickIsShownAndTheNextClickStillWorks) {
         }
     };
     form.Show();
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
+    Click(*button);
+    Click(*button);
     EXPECT_EQ(clicks, 2);
     ASSERT_EQ(ShownExceptions().size(), 1U);
     if (!GetParam().Message.empty()) {
@@ -91,7 +86,7 @@ TEST_P(ThrowingHandler, TimerTickIsShownAndTheNextTicksStillRun) {
         }
     };
     for (int i = 0; i < 3; ++i) {
-        timer.Tick();
+        Fire(timer);
     }
     EXPECT_EQ(ticks, 3);
     ASSERT_EQ(ShownExceptions().size(), 1U);
@@ -103,23 +98,6 @@ TEST_P(ThrowingHandler, TimerTickIsShownAndTheNextTicksStillRun) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ThrowingHandler, ::testing::ValuesIn(Throwers),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// The message boxes on the screen.
-int OpenMessageBoxes() {
-    int open = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        open += qobject_cast<QMessageBox*>(w) != nullptr && w->isVisible() ? 1 : 0;
-    }
-    return open;
-}
-
-void CloseMessageBoxes() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
-            box->done(QMessageBox::Ok);
-        }
-    }
-}
-
 // Catches a failure that repeats while the box of the first is open (a timer tick, say) stacking
 // a box for each, or going unreported: it goes to standard error instead.
 TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
@@ -129,29 +107,30 @@ TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
     std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
     int mostBoxes = 0;
     // Inside the box's own event loop: the second failure, then a closer that counts the boxes
-    // and closes them (a second box would have a loop of its own, where the closer runs too).
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [&mostBoxes] {
-        mostBoxes = std::max(mostBoxes, OpenMessageBoxes());
+    // and closes them, posted again until the first box has returned (a second box would have a
+    // loop of its own, where the closer runs too).
+    bool done = false;
+    std::function<void()> closer = [&] {
+        mostBoxes = std::max(mostBoxes, MessageBoxesOpen());
         CloseMessageBoxes();
-    });
-    QTimer second;
-    second.setSingleShot(true);
-    QObject::connect(&second, &QTimer::timeout, [&closer] {
-        closer.start();
+        if (!done) {
+            Post(closer);
+        }
+    };
+    Post([&closer] {
+        Post(closer);
         toolkit::Application->ShowException(std::runtime_error("the tick failed again"));
     });
-    second.start(0);
 
     toolkit::Application->ShowException(std::runtime_error("the tick failed"));
-    closer.stop();
+    done = true;
+    PumpEvents();
     std::cerr.rdbuf(standardError);
     toolkit::Application->ExceptionDisplay = recorder;
 
     EXPECT_EQ(mostBoxes, 1);
     EXPECT_EQ(errors.str(), "the tick failed again\n");
-    EXPECT_EQ(OpenMessageBoxes(), 0);
+    EXPECT_EQ(MessageBoxesOpen(), 0);
 }
 
 // Catches a pump that skips its hook, or leaves pending events undispatched.
@@ -160,11 +139,9 @@ TEST_F(ApplicationTest, ProcessMessagesRunsTheHookAndDispatchesPendingEvents) {
     int dispatched = 0;
     toolkit::Application->OnProcessMessages = [&] {
         ++hooks;
-        QMetaObject::invokeMethod(
-            qApp, [&dispatched] { ++dispatched; }, Qt::QueuedConnection);
+        Post([&dispatched] { ++dispatched; });
     };
-    QMetaObject::invokeMethod(
-        qApp, [&dispatched] { ++dispatched; }, Qt::QueuedConnection);
+    Post([&dispatched] { ++dispatched; });
 
     toolkit::Application->ProcessMessages();
     EXPECT_EQ(hooks, 1);

@@ -2,16 +2,17 @@
 // decoded exactly, and every kind of bad data refused with a message that says what and why.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QImage>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "support/case_names.h"
+#include "support/pictures.h"
+#include "support/shown.h"
 #include "toolkit/graphics.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/resources.h"
@@ -28,21 +29,12 @@ namespace {
            << "\"" << text << "\" does not mention \"" << fragment << "\"";
 }
 
-QByteArray ResourceBytes(const char* name, std::string_view type) {
+using TBytes = std::vector<std::uint8_t>;
+
+TBytes ResourceBytes(const char* name, std::string_view type) {
     const toolkit::TResourceStream stream(name, type);
     const auto bytes = stream.Bytes();
-    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
-}
-
-std::span<const std::uint8_t> Span(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-
-void Put32(QByteArray& b, qsizetype at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
+    return {bytes.begin(), bytes.end()};
 }
 
 struct TNameCase {
@@ -60,11 +52,11 @@ class ResourceNames : public ::testing::TestWithParam<TNameCase> {};
 // Catches a look-up that depends on the case of the name or the type, or finds another resource.
 TEST_P(ResourceNames, MatchWithoutRegardToCase) {
     const TNameCase& c = GetParam();
-    const QByteArray bytes = ResourceBytes(c.Name, c.Type);
-    const QByteArray canonical = ResourceBytes(
+    const TBytes bytes = ResourceBytes(c.Name, c.Type);
+    const TBytes canonical = ResourceBytes(
         c.Canonical,
         c.Type == std::string("JPEG") || c.Type == std::string("jpeg") ? "JPEG" : "BITMAP");
-    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(bytes.empty());
     EXPECT_EQ(bytes, canonical);
 }
 
@@ -115,23 +107,20 @@ TEST(BitmapResource, MissingNameRaisesAnException) {
     toolkit::TBitmap bitmap;
     EXPECT_THROW(bitmap.LoadFromResourceName("Bitmap6"), toolkit::Exception);
     EXPECT_THROW(bitmap.LoadFromResourceName("JPEG1"), toolkit::Exception);
-    EXPECT_TRUE(bitmap.Image().isNull());
+    EXPECT_TRUE(PictureOf(bitmap).Empty());
 }
 
 // The colour of pixel (x, y), top row first, read straight from a 4-bit bitmap's bytes.
-QRgb DibPixel(const QByteArray& dib, int x, int y) {
+toolkit::TColor DibPixel(const TBytes& dib, int x, int y) {
     constexpr std::size_t Header = 40;
     constexpr std::size_t Palette = std::size_t{16} * 4;
     constexpr int Rows = 30;
     constexpr std::size_t Stride = 20;
     const std::size_t row = Header + Palette + (static_cast<std::size_t>(Rows - 1 - y) * Stride);
-    const auto byte = static_cast<unsigned char>(dib.at(static_cast<qsizetype>(row) + (x / 2)));
+    const std::uint8_t byte = dib.at(row + (static_cast<std::size_t>(x) / 2));
     const unsigned index = x % 2 == 0 ? byte >> 4U : byte & 0x0FU;
-    const auto entry = static_cast<qsizetype>(Header) + (qsizetype{index} * 4);
-    const auto at = [&dib](qsizetype i) {
-        return static_cast<unsigned char>(dib.at(i));
-    };
-    return qRgb(at(entry + 2), at(entry + 1), at(entry));
+    const std::size_t entry = Header + (std::size_t{index} * 4);
+    return toolkit::RGB(dib.at(entry + 2), dib.at(entry + 1), dib.at(entry));
 }
 
 class BlockBitmap : public ::testing::TestWithParam<int> {};
@@ -139,98 +128,24 @@ class BlockBitmap : public ::testing::TestWithParam<int> {};
 // Catches a bitmap read upside down, with its half-bytes swapped or its palette misapplied.
 TEST_P(BlockBitmap, DecodesEveryPixelAsItsBytesSay) {
     const std::string name = "Bitmap" + std::to_string(GetParam());
-    const QByteArray dib = ResourceBytes(name.c_str(), "BITMAP");
+    const TBytes dib = ResourceBytes(name.c_str(), "BITMAP");
     toolkit::TBitmap bitmap;
     bitmap.LoadFromResourceName(name);
-    const QImage& image = bitmap.Image();
-    ASSERT_EQ(image.width(), 35);
-    ASSERT_EQ(image.height(), 30);
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 35; ++x) {
-            ASSERT_EQ(image.pixel(x, y), DibPixel(dib, x, y))
-                << name << " pixel " << x << ", " << y;
-        }
-    }
+    const TShot image = PictureOf(bitmap);
+    ASSERT_EQ(image.Width, 35);
+    ASSERT_EQ(image.Height, 30);
+    EXPECT_EQ(FirstDifference(image, [&dib](int x, int y) { return DibPixel(dib, x, y); }),
+              std::nullopt)
+        << name;
     EXPECT_EQ(bitmap.Canvas().Pixels(0, 29), 0) << "the bottom-left pixel is black";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BlockBitmap, ::testing::Range(1, 6),
                          [](const auto& info) { return "Bitmap" + std::to_string(info.param); });
 
-// Catches a valid bitmap refused, or read with the wrong colours: kind 1 is red on black.
-TEST(DibReader, ValidBitmapRoundTrips) {
-    const QImage image = toolkit::DecodeDib(Span(ResourceBytes("Bitmap1", "BITMAP")), "Bitmap1");
-    ASSERT_EQ(image.size(), QSize(35, 30));
-    EXPECT_EQ(image.pixel(0, 29), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(17, 15), qRgb(0xFF, 0, 0));
-}
-
-struct TBadDib {
-    const char* Name;
-    std::function<void(QByteArray&)> Spoil;
-};
-
-void PrintTo(const TBadDib& c, std::ostream* os) {
-    *os << c.Name;
-}
-
-// Bitmaps that Qt's reader refuses. It takes a bitmap cut short in its pixels, and the block
-// pictures are checked byte for byte where they are made (the artwork test), so only the
-// program's message is tested here.
-const TBadDib BadDibs[] = {
-    {.Name = "Empty",
-     .Spoil =
-         [](auto& b) {
-             b.clear();
-         }},
-    {.Name = "TooShort",
-     .Spoil =
-         [](auto& b) {
-             b.resize(3);
-         }},
-    {.Name = "BadHeaderSize",
-     .Spoil =
-         [](auto& b) {
-             Put32(b, 0, 20);
-         }},
-    {.Name = "HeaderCutShort",
-     .Spoil =
-         [](auto& b) {
-             b.resize(30);
-         }},
-    {.Name = "PaletteCutShort",
-     .Spoil =
-         [](auto& b) {
-             b.resize(40 + 30);
-         }},
-    {.Name = "NoPixels",
-     .Spoil =
-         [](auto& b) {
-             b.resize(40 + 64);
-         }},
-};
-
-class MalformedDib : public ::testing::TestWithParam<TBadDib> {};
-
-// Catches a bitmap Qt cannot read turned into an empty picture, or refused without naming the
-// resource.
-TEST_P(MalformedDib, RaisesAnExceptionNamingTheResource) {
-    QByteArray dib = ResourceBytes("Bitmap2", "BITMAP");
-    GetParam().Spoil(dib);
-    try {
-        const QImage image = toolkit::DecodeDib(Span(dib), "Bitmap2");
-        FAIL() << "decoded to " << image.width() << " x " << image.height();
-    } catch (const toolkit::Exception& e) {
-        EXPECT_TRUE(Mentions(e.what(), "bitmap Bitmap2 cannot be read"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, MalformedDib, ::testing::ValuesIn(BadDibs),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
 struct TBadJpeg {
     const char* Name;
-    std::function<QByteArray()> Bytes;
+    std::function<TBytes()> Bytes;
     const char* Fault;
 };
 
@@ -239,9 +154,13 @@ void PrintTo(const TBadJpeg& c, std::ostream* os) {
 }
 
 const TBadJpeg BadJpegs[] = {
-    {.Name = "Empty", .Bytes = [] { return QByteArray(); }, .Fault = "cannot be decoded"},
+    {.Name = "Empty", .Bytes = [] { return TBytes(); }, .Fault = "cannot be decoded"},
     {.Name = "Garbage",
-     .Bytes = [] { return QByteArray("this is not a picture at all"); },
+     .Bytes =
+         [] {
+             const std::string text = "this is not a picture at all";
+             return TBytes(text.begin(), text.end());
+         },
      .Fault = "Not a JPEG file"},
     {.Name = "CutInTheHeader",
      .Bytes =
@@ -267,7 +186,7 @@ class CorruptJpeg : public ::testing::TestWithParam<TBadJpeg> {};
 TEST_P(CorruptJpeg, RaisesAnExceptionNamingThePictureAndTheFault) {
     try {
         const toolkit::TDecodedPicture picture =
-            toolkit::DecodeJpeg(Span(GetParam().Bytes()), "test picture");
+            toolkit::DecodeJpeg(GetParam().Bytes(), "test picture");
         FAIL() << "decoded to " << picture.Width << " x " << picture.Height;
     } catch (const toolkit::Exception& e) {
         EXPECT_TRUE(Mentions(e.what(), "test picture"));
@@ -278,8 +197,15 @@ TEST_P(CorruptJpeg, RaisesAnExceptionNamingThePictureAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(Faults, CorruptJpeg, ::testing::ValuesIn(BadJpegs),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Catches a decoder that scales, crops or swaps channels, compared with Qt's own reader.
-TEST(JpegResource, BackgroundsDecodeAtFullSizeLikeQtsReader) {
+// The word 0xffRRGGBB of a decoded picture in TColor form.
+toolkit::TColor ColorOfWord(std::uint32_t word) {
+    return toolkit::RGB(static_cast<int>((word >> 16U) & 0xFFU),
+                        static_cast<int>((word >> 8U) & 0xFFU), static_cast<int>(word & 0xFFU));
+}
+
+// Catches a platform's picture that scales, crops, shifts or swaps the channels of what the
+// shared decoder gives it, or a decoder that changes a background's size.
+TEST(JpegResource, BackgroundsShowAtFullSizeAsTheDecoderGivesThem) {
     const struct {
         const char* name;
         int width, height;
@@ -289,14 +215,23 @@ TEST(JpegResource, BackgroundsDecodeAtFullSizeLikeQtsReader) {
                        {.name = "JPEG4", .width = 258, .height = 372},
                        {.name = "JPEG5", .width = 264, .height = 447}};
     for (const auto& b : backgrounds) {
-        const QImage reference = QImage::fromData(ResourceBytes(b.name, "JPEG"), "JPEG")
-                                     .convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(reference.isNull()) << "Qt cannot read " << b.name;
+        const toolkit::TDecodedPicture decoded =
+            toolkit::DecodeJpeg(ResourceBytes(b.name, "JPEG"), b.name);
+        ASSERT_EQ(decoded.Width, b.width) << b.name;
+        ASSERT_EQ(decoded.Height, b.height) << b.name;
         toolkit::TResourceStream stream(b.name, "JPEG");
         toolkit::TJPEGImage jpeg;
         jpeg.LoadFromStream(stream);
-        EXPECT_EQ(jpeg.Image().size(), QSize(b.width, b.height)) << b.name;
-        EXPECT_EQ(jpeg.Image(), reference) << b.name;
+        const TShot shown = PictureOf(jpeg);
+        EXPECT_EQ(shown.Width, b.width) << b.name;
+        EXPECT_EQ(shown.Height, b.height) << b.name;
+        EXPECT_EQ(FirstDifference(shown,
+                                  [&decoded](int x, int y) {
+                                      return ColorOfWord(decoded.Pixels.at(
+                                          (static_cast<std::size_t>(y) * decoded.Width) + x));
+                                  }),
+                  std::nullopt)
+            << b.name;
     }
 }
 

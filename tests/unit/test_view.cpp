@@ -1,27 +1,33 @@
 // The field view: the background cycle, stamping blocks at rest, restoring emptied cells and the
-// game-over text, each checked pixel for pixel against the decoded pictures.
+// game-over text, each checked pixel for pixel against the decoded pictures, in the playfield's
+// bitmap and on the window where the player sees it.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
+#include <algorithm>
 #include <optional>
 #include <string>
 
-#include "support/game_fixture.h"
 #include "support/pictures.h"
+#include "support/rules_fixture.h"
+#include "support/shown.h"
 
 namespace zuka::test {
 namespace {
 
-QRgb Rgb(QRgb p) {
-    return qRgb(qRed(p), qGreen(p), qBlue(p));
-}
-
-class FieldView : public GameFixture {
+class FieldView : public RulesFixture {
 protected:
-    const QImage& Field() { return Form().ImageL->Picture().Bitmap().Image(); }
-    const QImage& Back() { return Form().ImageLB->Picture().Bitmap().Image(); }
-    const QImage& Template(int kind) { return S().KindImage[kind]->Picture().Bitmap().Image(); }
+    // Shown from the start, so that every change must reach the window as a repaint.
+    void SetUp() override {
+        RulesFixture::SetUp();
+        ASSERT_TRUE(test::ShowActive(Form()));
+    }
+    TShot Field() { return PictureOf(*Form().ImageL); }
+    TShot Back() { return PictureOf(*Form().ImageLB); }
+    TShot Template(int kind) { return PictureOf(*S().KindImage[kind]); }
+    // Whether the window shows the playfield's picture, with the pair's sprites where they fall.
+    std::optional<std::string> ShownDiffers() {
+        return FirstDifference(ShownPlayfield(Form()), PlayfieldWithSprites(Form()));
+    }
     void Stamp(int kind, int x, int y) {
         Form().View().StampBlock(S().KindImage[kind]->Canvas(), x, y);
     }
@@ -56,7 +62,7 @@ const TCycleWay CycleWays[] = {
     {.Name = "Start",
      .Load =
          [](TForm1& form) {
-             form.Button1->click();
+             Click(*form.Button1);
              form.TimerL->SetEnabled(false);
          }},
 };
@@ -72,9 +78,10 @@ TEST_P(BackgroundCycle, ShowsTheFivePicturesInTurnInBothBuffers) {
         DirtyEveryPixel();
         GetParam().Load(Form());
         EXPECT_EQ(S().PictureCounter, i + 2);
-        const QImage expected = BackgroundTopLeft(cycle[i]);
+        const TShot expected = BackgroundTopLeft(cycle[i]);
         EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt) << "ImageL, " << cycle[i];
         EXPECT_EQ(FirstDifference(Back(), expected), std::nullopt) << "ImageLB, " << cycle[i];
+        EXPECT_EQ(ShownDiffers(), std::nullopt) << "the window, " << cycle[i];
     }
 }
 
@@ -101,18 +108,20 @@ TEST_P(Stamping, PaintsExactlyTheNonBlackPixelsOfTheBlock) {
     const TStampCase& c = GetParam();
     // What lies under the block must show through its black pixels.
     DirtyEveryPixel();
-    const QImage before = Field().copy();
-    const QImage& block = Template(c.Kind);
+    const TShot before = Field();
+    const TShot block = Template(c.Kind);
 
     Stamp(c.Kind, c.X, c.Y);
 
     const auto expected = [&](int x, int y) {
         const bool inside = x >= c.X && x < c.X + CellWidth && y >= c.Y && y < c.Y + CellHeight;
-        const toolkit::TColor p = inside ? ColorAt(block, x - c.X, y - c.Y) : toolkit::clBlack;
-        return p != toolkit::clBlack ? p : ColorAt(before, x, y);
+        const toolkit::TColor p = inside ? block.At(x - c.X, y - c.Y) : toolkit::clBlack;
+        return p != toolkit::clBlack ? p : before.At(x, y);
     };
     EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt);
-    EXPECT_EQ(Back(), BackgroundTopLeft("JPEG1")) << "the back buffer is only read";
+    EXPECT_EQ(ShownDiffers(), std::nullopt);
+    EXPECT_EQ(FirstDifference(Back(), BackgroundTopLeft("JPEG1")), std::nullopt)
+        << "the back buffer is only read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, Stamping,
@@ -124,22 +133,25 @@ INSTANTIATE_TEST_SUITE_P(Blocks, Stamping,
 // Catches a floor stamp losing its bottom rows or spilling above, or a ring's hole covered.
 TEST_F(FieldView, StampAtTheFloorCoversTheBottomRowsAndShowsTheRingsHole) {
     Stamp(2, 70, BottomY);
+    const TShot field = Field();
+    const TShot back = Back();
     int changedBelow = 0;
     for (int y = 0; y < FieldHeight; ++y) {
         for (int x = 0; x < FieldWidth; ++x) {
-            if (Field().pixel(x, y) != Back().pixel(x, y)) {
+            if (field.At(x, y) != back.At(x, y)) {
                 ASSERT_GE(y, BottomY) << "pixel " << x << ", " << y << " above the block changed";
                 ++changedBelow;
             }
         }
     }
     EXPECT_GT(changedBelow, 0);
-    EXPECT_NE(Field().pixel(70 + 17, FieldHeight - 2), Back().pixel(70 + 17, FieldHeight - 2))
+    EXPECT_NE(field.At(70 + 17, FieldHeight - 2), back.At(70 + 17, FieldHeight - 2))
         << "the block's lowest rows reach the bottom of the field";
 
     // The middle of the ring is its hole.
-    ASSERT_EQ(Rgb(Template(2).pixel(17, 15)), qRgb(0, 0, 0));
-    EXPECT_EQ(Field().pixel(70 + 17, BottomY + 15), Back().pixel(70 + 17, BottomY + 15));
+    ASSERT_EQ(Template(2).At(17, 15), toolkit::clBlack);
+    EXPECT_EQ(field.At(70 + 17, BottomY + 15), back.At(70 + 17, BottomY + 15));
+    EXPECT_EQ(ShownDiffers(), std::nullopt);
 }
 
 struct TCell {
@@ -161,15 +173,17 @@ TEST_P(Restoring, RepaintsExactlyItsCellFromTheBackBuffer) {
     const TCell& cell = GetParam();
     DirtyEveryPixel();
     Stamp(3, cell.C * CellWidth, cell.R * CellHeight);
-    const QImage before = Field().copy();
+    const TShot before = Field();
+    const TShot back = Back();
 
     Form().View().RestoreCell(cell.C, cell.R);
 
     const auto expected = [&](int x, int y) {
         const bool inside = x / CellWidth == cell.C && y / CellHeight == cell.R;
-        return ColorAt(inside ? Back() : before, x, y);
+        return (inside ? back : before).At(x, y);
     };
     EXPECT_EQ(FirstDifference(Field(), expected), std::nullopt);
+    EXPECT_EQ(ShownDiffers(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, Restoring,
@@ -179,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Cells, Restoring,
 
 // Catches game-over text not red on white, blended, away from (11, 160) or beyond its box.
 TEST_F(FieldView, GameOverIsRedLettersOnAWhiteBoxAtItsPlace) {
-    const QImage before = Field().copy();
+    const TShot before = Field();
     Form().View().DrawGameOver();
+    const TShot field = Field();
 
     int left = FieldWidth;
     int top = FieldHeight;
@@ -188,7 +203,7 @@ TEST_F(FieldView, GameOverIsRedLettersOnAWhiteBoxAtItsPlace) {
     int bottom = 0;
     for (int y = 0; y < FieldHeight; ++y) {
         for (int x = 0; x < FieldWidth; ++x) {
-            if (Field().pixel(x, y) != before.pixel(x, y)) {
+            if (field.At(x, y) != before.At(x, y)) {
                 left = std::min(left, x);
                 top = std::min(top, y);
                 right = std::max(right, x + 1);
@@ -204,17 +219,18 @@ TEST_F(FieldView, GameOverIsRedLettersOnAWhiteBoxAtItsPlace) {
     int white = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const QRgb p = Rgb(Field().pixel(x, y));
-            ASSERT_TRUE(p == qRgb(0xFF, 0, 0) || p == qRgb(0xFF, 0xFF, 0xFF))
-                << "pixel " << x << ", " << y;
-            (p == qRgb(0xFF, 0, 0) ? red : white) += 1;
+            const toolkit::TColor p = field.At(x, y);
+            ASSERT_TRUE(p == toolkit::clRed || p == toolkit::clWhite) << "pixel " << x << ", " << y;
+            (p == toolkit::clRed ? red : white) += 1;
         }
     }
     EXPECT_GT(red, 200);
     EXPECT_GT(white, red);
-    EXPECT_EQ(Field().pixel(10, 160), before.pixel(10, 160));
-    EXPECT_EQ(Field().pixel(11, 159), before.pixel(11, 159));
-    EXPECT_EQ(Back(), BackgroundTopLeft("JPEG1")) << "the back buffer keeps the bare background";
+    EXPECT_EQ(field.At(10, 160), before.At(10, 160));
+    EXPECT_EQ(field.At(11, 159), before.At(11, 159));
+    EXPECT_EQ(ShownDiffers(), std::nullopt) << "the window shows another game-over text";
+    EXPECT_EQ(FirstDifference(Back(), BackgroundTopLeft("JPEG1")), std::nullopt)
+        << "the back buffer keeps the bare background";
 }
 
 } // namespace

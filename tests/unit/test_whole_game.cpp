@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/game_fixture.h"
+#include "support/shown.h"
 
 namespace zuka::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_P(WholeGame, PlaysToGameOverKeepingTheInvariants) {
         }
         ASSERT_GE(S().Score, lastScore);
         lastScore = S().Score;
-        ASSERT_EQ(Form().EditL->text().toStdString(), std::to_string(S().Score));
+        ASSERT_EQ(TextOf(*Form().EditL), std::to_string(S().Score));
     }
     EXPECT_EQ(S().GameState, gsOver);
     EXPECT_NE(S().Field[2][0], 0);

@@ -2,23 +2,17 @@
 // size, caption and font, the tab and stacking order, and the four events routed to the game.
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QTest>
-
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/keys.h"
 #include "support/pictures.h"
 #include "support/rules_fixture.h"
+#include "support/shown.h"
 
 namespace zuka::test {
 namespace {
-
-const QImage& PictureOf(toolkit::TImage& image) {
-    return image.Picture().Bitmap().Image();
-}
 
 using Window = RulesFixture;
 
@@ -39,13 +33,13 @@ TEST_F(Window, StateAfterStartUpIsIdleAndEmpty) {
     EXPECT_EQ(S().Kind2, 0);
     EXPECT_EQ(S().Score, 0);
     EXPECT_EQ(S().PictureCounter, 1);
-    EXPECT_FALSE(Form().TimerL->isActive());
-    EXPECT_EQ(Form().TimerL->interval(), 8);
-    EXPECT_FALSE(Form().Image1L->Visible());
-    EXPECT_FALSE(Form().Image2L->Visible());
-    EXPECT_EQ(Form().EditL->text().toStdString(), "");
+    EXPECT_FALSE(Running(*Form().TimerL));
+    EXPECT_EQ(IntervalOf(*Form().TimerL), 8);
+    EXPECT_FALSE(IsVisible(*Form().Image1L));
+    EXPECT_FALSE(IsVisible(*Form().Image2L));
+    EXPECT_EQ(TextOf(*Form().EditL), "");
     ShowActive();
-    EXPECT_FALSE(Form().EditL->hasFocus());
+    EXPECT_FALSE(HasFocus(*Form().EditL));
 }
 
 // Catches templates swapped between kinds, left empty, or loaded with the wrong picture.
@@ -56,104 +50,115 @@ TEST_F(Window, KindImageHoldsTheFiveTemplatesWithTheirBlockPictures) {
         ASSERT_EQ(S().KindImage[k], templates[k - 1]) << "kind " << k;
         toolkit::TBitmap expected;
         expected.LoadFromResourceName("Bitmap" + std::to_string(k));
-        const QImage& shown = PictureOf(*S().KindImage[k]);
-        EXPECT_EQ(shown.size(), QSize(CellWidth, CellHeight)) << "kind " << k;
-        EXPECT_EQ(shown, expected.Image()) << "kind " << k;
+        const TShot shown = PictureOf(*S().KindImage[k]);
+        EXPECT_EQ(shown.Width, CellWidth) << "kind " << k;
+        EXPECT_EQ(shown.Height, CellHeight) << "kind " << k;
+        EXPECT_EQ(FirstDifference(shown, PictureOf(expected)), std::nullopt) << "kind " << k;
     }
 }
 
-// Catches a start-up showing another, scaled or offset background, or differing buffers.
+// Catches a start-up showing another, scaled or offset background, or differing buffers, in the
+// bitmaps or on the window.
 TEST_F(Window, PlayfieldShowsTheTopLeftOfJpeg1) {
-    const QImage expected = BackgroundTopLeft("JPEG1");
-    EXPECT_EQ(PictureOf(*Form().ImageL), expected);
-    EXPECT_EQ(PictureOf(*Form().ImageLB), expected);
+    const TShot expected = BackgroundTopLeft("JPEG1");
+    EXPECT_EQ(FirstDifference(PictureOf(*Form().ImageL), expected), std::nullopt);
+    EXPECT_EQ(FirstDifference(PictureOf(*Form().ImageLB), expected), std::nullopt);
+    ShowActive();
+    EXPECT_EQ(FirstDifference(ShownPlayfield(Form()), expected), std::nullopt);
+}
+
+// What the window system reports of a control.
+struct TControlReport {
+    TBox Bounds;
+    bool Visible{};
+};
+
+template <auto Member> TControlReport ReportOf(TForm1& form) {
+    const auto& control = *(form.*Member);
+    return {.Bounds = BoundsOf(control), .Visible = IsVisible(control)};
 }
 
 struct TControlPlace {
     const char* Name;
-    QWidget& (*Of)(TForm1&);
+    TControlReport (*Of)(TForm1&);
     int Left, Top, Width, Height;
     bool Visible;
 };
 
-template <auto Member> QWidget& ControlOf(TForm1& form) {
-    return *(form.*Member);
-}
-
 // The layout of the window, in creation order, which is also the stacking order.
 const TControlPlace Places[] = {
     {.Name = "ImageLB",
-     .Of = ControlOf<&TForm1::ImageLB>,
+     .Of = ReportOf<&TForm1::ImageLB>,
      .Left = 40,
      .Top = 80,
      .Width = 210,
      .Height = 360,
      .Visible = false},
     {.Name = "ImageL",
-     .Of = ControlOf<&TForm1::ImageL>,
+     .Of = ReportOf<&TForm1::ImageL>,
      .Left = 32,
      .Top = 72,
      .Width = 210,
      .Height = 360,
      .Visible = true},
     {.Name = "Image1L",
-     .Of = ControlOf<&TForm1::Image1L>,
+     .Of = ReportOf<&TForm1::Image1L>,
      .Left = 72,
      .Top = 104,
      .Width = 35,
      .Height = 30,
      .Visible = false},
     {.Name = "Image2L",
-     .Of = ControlOf<&TForm1::Image2L>,
+     .Of = ReportOf<&TForm1::Image2L>,
      .Left = 120,
      .Top = 104,
      .Width = 35,
      .Height = 30,
      .Visible = false},
     {.Name = "Image5",
-     .Of = ControlOf<&TForm1::Image5>,
+     .Of = ReportOf<&TForm1::Image5>,
      .Left = 120,
      .Top = 272,
      .Width = 35,
      .Height = 30,
      .Visible = false},
     {.Name = "Image6",
-     .Of = ControlOf<&TForm1::Image6>,
+     .Of = ReportOf<&TForm1::Image6>,
      .Left = 128,
      .Top = 280,
      .Width = 35,
      .Height = 30,
      .Visible = false},
     {.Name = "Image7",
-     .Of = ControlOf<&TForm1::Image7>,
+     .Of = ReportOf<&TForm1::Image7>,
      .Left = 136,
      .Top = 288,
      .Width = 35,
      .Height = 30,
      .Visible = false},
     {.Name = "Image8",
-     .Of = ControlOf<&TForm1::Image8>,
+     .Of = ReportOf<&TForm1::Image8>,
      .Left = 144,
      .Top = 296,
      .Width = 35,
      .Height = 30,
      .Visible = false},
     {.Name = "Image9",
-     .Of = ControlOf<&TForm1::Image9>,
+     .Of = ReportOf<&TForm1::Image9>,
      .Left = 152,
      .Top = 304,
      .Width = 35,
      .Height = 30,
      .Visible = false},
     {.Name = "Button1",
-     .Of = ControlOf<&TForm1::Button1>,
+     .Of = ReportOf<&TForm1::Button1>,
      .Left = 32,
      .Top = 24,
      .Width = 75,
      .Height = 25,
      .Visible = true},
     {.Name = "EditL",
-     .Of = ControlOf<&TForm1::EditL>,
+     .Of = ReportOf<&TForm1::EditL>,
      .Left = 120,
      .Top = 24,
      .Width = 121,
@@ -163,12 +168,15 @@ const TControlPlace Places[] = {
 
 // Catches a control placed, sized or shown other than the layout, or outside the client area.
 TEST_F(Window, EveryControlHasItsPlaceSizeAndVisibility) {
-    const QRect client = Form().rect();
+    const TBox client{.Width = ClientOf(Form()).Width, .Height = ClientOf(Form()).Height};
     for (const TControlPlace& p : Places) {
-        const QWidget& control = p.Of(Form());
-        EXPECT_EQ(control.geometry(), QRect(p.Left, p.Top, p.Width, p.Height)) << p.Name;
-        EXPECT_EQ(!control.isHidden(), p.Visible) << p.Name;
-        EXPECT_TRUE(client.contains(control.geometry())) << p.Name;
+        const TControlReport report = p.Of(Form());
+        const TBox& bounds = report.Bounds;
+        EXPECT_EQ(bounds,
+                  (TBox{.Left = p.Left, .Top = p.Top, .Width = p.Width, .Height = p.Height}))
+            << p.Name;
+        EXPECT_EQ(report.Visible, p.Visible) << p.Name;
+        EXPECT_TRUE(client.Contains(bounds)) << p.Name;
     }
 }
 
@@ -206,104 +214,99 @@ const TLabelPlace Labels[] = {
 
 // Catches wrong captions (ordinary for ideographic spaces), cut-off labels, or tofu glyphs.
 TEST_F(Window, LabelsShowTheirCaptionsWholeInAJapaneseFace) {
-    const QRect client = Form().rect();
+    const TBox client{.Width = ClientOf(Form()).Width, .Height = ClientOf(Form()).Height};
     for (const TLabelPlace& p : Labels) {
         toolkit::TLabel& label = p.Of(Form());
-        EXPECT_EQ(label.text().toStdString(), p.Caption) << p.Name;
-        EXPECT_EQ(label.pos(), QPoint(272, p.Top)) << p.Name;
-        EXPECT_FALSE(label.isHidden()) << p.Name;
-        const QFont font = label.font();
-        EXPECT_EQ(font.pixelSize(), 12) << p.Name;
-        const QFontMetrics metrics(font);
-        const QString caption = QString::fromUtf8(p.Caption);
-        EXPECT_GE(label.width(), metrics.horizontalAdvance(caption)) << p.Name;
-        EXPECT_GE(label.height(), 12) << p.Name;
-        EXPECT_TRUE(client.contains(label.geometry())) << p.Name;
+        EXPECT_EQ(TextOf(label), p.Caption) << p.Name;
+        const TBox bounds = BoundsOf(label);
+        EXPECT_EQ(bounds.Left, 272) << p.Name;
+        EXPECT_EQ(bounds.Top, p.Top) << p.Name;
+        EXPECT_TRUE(IsVisible(label)) << p.Name;
+        EXPECT_EQ(PixelHeightOf(label), 12) << p.Name;
+        EXPECT_GE(bounds.Width, TextWidthOf(label, p.Caption)) << p.Name;
+        EXPECT_GE(bounds.Height, 12) << p.Name;
+        EXPECT_TRUE(client.Contains(bounds)) << p.Name;
         // The tests' machine has the Japanese face that the set-up installs.
-        EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic")
-            << p.Name << " is drawn in " << QFontInfo(font).family().toStdString();
-        for (const QChar ch : caption) {
-            EXPECT_TRUE(metrics.inFont(ch)) << p.Name << " has no glyph for U+" << std::hex
-                                            << static_cast<unsigned>(ch.unicode());
-        }
+        EXPECT_EQ(FaceOf(label), "IPAPGothic") << p.Name;
+        EXPECT_TRUE(ShowsEveryCharacter(label, p.Caption)) << p.Name << " shows an empty box";
     }
 }
 
 // Catches a wrong window caption, Start caption, position, client size, colour, or font pixel
 // size.
 TEST_F(Window, CaptionsPositionSizeColourAndFonts) {
-    EXPECT_EQ(Form().windowTitle().toStdString(), "\uFF3A\uFF35\uFF2B\uFF21");
-    EXPECT_EQ(Form().Button1->text().toStdString(), "\u30B9\u30BF\u30FC\u30C8");
-    EXPECT_EQ(Form().frameGeometry().topLeft(), QPoint(192, 114));
-    EXPECT_EQ(Form().size(), QSize(378, 455));
+    EXPECT_EQ(TitleOf(Form()), "\uFF3A\uFF35\uFF2B\uFF21");
+    EXPECT_EQ(TextOf(*Form().Button1), "\u30B9\u30BF\u30FC\u30C8");
+    const TBox frame = FrameOf(Form());
+    EXPECT_EQ(frame.Left, 192);
+    EXPECT_EQ(frame.Top, 114);
+    const TBox client = ClientOf(Form());
+    EXPECT_EQ(client.Width, 378);
+    EXPECT_EQ(client.Height, 455);
     // A point of the client area that no control covers shows the window's colour.
     Form().Show();
-    EXPECT_EQ(ColorAt(Form().grab().toImage(), 5, 5), toolkit::clBtnFace);
+    const TShot shown = Grab(Form());
+    EXPECT_EQ(shown.Width, 378);
+    EXPECT_EQ(shown.Height, 455);
+    EXPECT_EQ(shown.At(5, 5), toolkit::clBtnFace);
 
-    EXPECT_EQ(QFontInfo(Form().font()).pixelSize(), 12);
-    EXPECT_EQ(QFontInfo(Form().EditL->font()).pixelSize(), 16);
-    EXPECT_EQ(QFontInfo(Form().Button1->font()).pixelSize(), 12);
-    const QFontMetrics button(Form().Button1->font());
-    for (const QChar ch : Form().Button1->text()) {
-        EXPECT_TRUE(button.inFont(ch))
-            << "no glyph for U+" << std::hex << static_cast<unsigned>(ch.unicode());
-    }
+    EXPECT_EQ(PixelHeightOf(Form()), 12);
+    EXPECT_EQ(PixelHeightOf(*Form().EditL), 16);
+    EXPECT_EQ(PixelHeightOf(*Form().Button1), 12);
+    EXPECT_TRUE(ShowsEveryCharacter(*Form().Button1, TextOf(*Form().Button1)))
+        << "the Start button shows an empty box";
 }
 
 // Catches Start not being the first tab stop, or Tab not going from Start to the score box and
 // round to Start again (Shift+Tab back).
 TEST_F(Window, TabGoesFromTheStartButtonToTheScoreBoxAndBack) {
     ShowActive();
-    EXPECT_TRUE(Form().Button1->hasFocus()) << "the first stop takes the focus";
-    QTest::keyClick(Form().Button1, Qt::Key_Tab);
-    EXPECT_TRUE(Form().EditL->hasFocus()) << "Tab from Start";
-    QTest::keyClick(Form().EditL, Qt::Key_Tab);
-    EXPECT_TRUE(Form().Button1->hasFocus()) << "Tab from the score box";
-    QTest::keyClick(Form().Button1, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(Form().EditL->hasFocus()) << "Shift+Tab from Start";
+    EXPECT_TRUE(HasFocus(*Form().Button1)) << "the first stop takes the focus";
+    PressKey(Form(), key::Tab);
+    ReleaseKey(Form(), key::Tab);
+    EXPECT_TRUE(HasFocus(*Form().EditL)) << "Tab from Start";
+    PressKey(Form(), key::Tab);
+    ReleaseKey(Form(), key::Tab);
+    EXPECT_TRUE(HasFocus(*Form().Button1)) << "Tab from the score box";
+    PressKey(Form(), key::Tab, {.Shift = true});
+    ReleaseKey(Form(), key::Tab, {.Shift = true});
+    EXPECT_TRUE(HasFocus(*Form().EditL)) << "Shift+Tab from Start";
 }
 
 // Catches the sprites stacked under the playfield, where a falling pair would be invisible.
-TEST_F(Window, PictureControlsStackInCreationOrderWithTheSpritesOnTop) {
-    const QObjectList& children = Form().children();
-    int previous = -1;
-    for (const TControlPlace& p : Places) {
-        const int index = static_cast<int>(children.indexOf(&p.Of(Form())));
-        ASSERT_GE(index, 0) << p.Name << " is not on the window";
-        if (std::string(p.Name).starts_with("Image")) {
-            EXPECT_GT(index, previous) << p.Name << " lies under an earlier picture";
-            previous = index;
-        }
-    }
-
+TEST_F(Window, TheSpritesShowOverThePlayfield) {
     // What the player sees: a sprite's pixel, not the field's, where it lies over the field.
     PlacePair(EntryPair);
     Form().Show();
-    const QImage shot = Form().grab().toImage();
-    const QPoint middle(Form().ImageL->Left() + 70 + 17, Form().ImageL->Top() + 15);
-    EXPECT_EQ(shot.pixel(middle), qRgb(0xFF, 0, 0));
+    const TShot shot = Grab(Form());
+    EXPECT_EQ(shot.At(Form().ImageL->Left() + 70 + 17, Form().ImageL->Top() + 15), toolkit::clRed);
+    // Block 2's ring, away from its hole.
+    EXPECT_EQ(shot.At(Form().ImageL->Left() + 105 + 9, Form().ImageL->Top() + 9),
+              toolkit::RGB(0, 0, 0xFF));
+    EXPECT_EQ(FirstDifference(ShownPlayfield(Form()), PlayfieldWithSprites(Form())), std::nullopt);
 }
 
 // Catches a handler left unbound: click, tick and keys must reach the game for real.
 TEST_F(Window, ClickTickAndKeysReachTheGame) {
     ShowActive();
 
-    QTest::mouseClick(Form().Button1, Qt::LeftButton);
+    Click(*Form().Button1);
     EXPECT_EQ(S().GameState, gsFalling);
-    EXPECT_TRUE(Form().EditL->hasFocus());
-    EXPECT_TRUE(Form().TimerL->isActive());
+    EXPECT_TRUE(HasFocus(*Form().EditL));
+    EXPECT_TRUE(Running(*Form().TimerL));
     // The timer's own tick, given here instead of waiting 8 ms for it.
     Form().TimerL->SetEnabled(false);
     const int y1 = S().Y1;
-    Form().TimerL->Tick();
+    Fire(*Form().TimerL);
     EXPECT_EQ(S().Y1, y1 + 1) << "the timer's tick did not reach the game";
 
     const int x1 = S().X1;
-    QTest::keyClick(Form().EditL, Qt::Key_Left);
+    PressKey(Form(), key::Left);
+    ReleaseKey(Form(), key::Left);
     EXPECT_EQ(S().X1, x1 - CellWidth);
 
-    QTest::keyRelease(Form().EditL, Qt::Key_Down);
-    EXPECT_FALSE(Form().Image1L->Visible()) << "releasing Down drops the pair";
+    ReleaseKey(Form(), key::Down);
+    EXPECT_FALSE(IsVisible(*Form().Image1L)) << "releasing Down drops the pair";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/clean_environment.h"
+#include "support/qt/clean_environment.h"
 
 #include <QByteArray>
 #include <QList>

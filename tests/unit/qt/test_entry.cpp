@@ -1,4 +1,6 @@
 // The program's run: a start-up that fails is shown, and the program ends without a window.
+// Qt only: the start-up is made to fail by taking the pictures out of Qt's resource system,
+// which the resources of a Windows program cannot be taken out of.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,7 +11,7 @@
 
 #include "app/entry.h"
 #include "app/form1.h"
-#include "support/pictures.h"
+#include "support/qt/pictures_gone.h"
 #include "support/shown_exceptions.h"
 #include "toolkit/application.h"
 

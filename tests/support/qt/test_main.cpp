@@ -1,10 +1,11 @@
-// The test program's entry: one application object for every test, without a screen.
+// The test program's entry on Qt: a clean environment, and one application object for every
+// test, without a screen.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "support/clean_environment.h"
-#include "support/shown_exceptions.h"
+#include "support/qt/clean_environment.h"
+#include "support/run_tests.h"
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
@@ -13,9 +14,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     toolkit::TApplication application(argc, argv);
     application.Initialize();
-    // A modal message box would block the tests.
-    application.ExceptionDisplay = [](const std::string& message) {
-        zuka::test::ShownExceptions().push_back(message);
-    };
-    return RUN_ALL_TESTS();
+    return zuka::test::RunTests(application);
 }

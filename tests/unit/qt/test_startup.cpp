@@ -1,5 +1,6 @@
 // How the window reaches the desktop: through Xwayland on GNOME where Qt has no frame of GNOME's
-// kind, natively with Adwaita where it has, and as Qt or the player chooses everywhere else.
+// kind, natively with Adwaita where it has, and as Qt or the player chooses everywhere else. Qt
+// only: this is what the program decides before Qt starts.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "support/control_text.h"
 #include "support/shown_exceptions.h"
 
 namespace zuka::random_play {
@@ -142,8 +143,8 @@ std::optional<Failure> InvariantChecker::CheckScore(TForm1& form, const CallTrac
     }
     // The handlers are called directly here, so nothing types into the score box: it must show
     // what the last resolution (or Start) wrote.
-    if (started_ && form.EditL->text().toStdString() != std::to_string(score)) {
-        return Broken("score box", "shows \"", form.EditL->text().toStdString(), "\" for score ",
+    if (started_ && zuka::test::TextOf(*form.EditL) != std::to_string(score)) {
+        return Broken("score box", "shows \"", zuka::test::TextOf(*form.EditL), "\" for score ",
                       score);
     }
     score_ = score;

@@ -3,25 +3,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "app/form1.h"
+#include "random/check_types.h"
 
 namespace zuka::random_play {
-
-struct Failure {
-    // Which invariant broke; shrinking keeps a sequence only while the same one breaks.
-    std::string Rule;
-    std::string Detail;
-};
-
-// What ran inside one handler call, counting the calls made from its event pumps.
-struct CallTrace {
-    int Starts{};
-    int Ticks{};
-    // A key handler handed back a different key code: keys must never be consumed.
-    bool KeyChanged{};
-};
 
 class InvariantChecker {
 public:

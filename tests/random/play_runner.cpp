@@ -81,7 +81,7 @@ std::optional<Failure> PlayRunner::Run(const PlayEvent& event, int& call) {
     depth_ = 0;
     std::optional<Failure> failed;
     for (call = 0; call < event.Top.Count && !failed; ++call) {
-        trace_ = {};
+        trace_ = {.Top = event.Top.What};
         const TGameState before = form_->State.GameState;
         try {
             Deliver(event.Top);

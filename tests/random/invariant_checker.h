@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "random/check_types.h"
+#include "random/picture_checker.h"
 
 namespace zuka::random_play {
 
@@ -14,6 +15,8 @@ public:
     // Checks `form` after an event that ran `trace`, and remembers what the next check compares
     // against.
     [[nodiscard]] std::optional<Failure> Check(TForm1& form, const CallTrace& trace);
+
+    [[nodiscard]] const PictureChecker& Picture() const { return picture_; }
 
 private:
     [[nodiscard]] std::optional<Failure> CheckPhase(const TPlayState& s, const CallTrace& trace);
@@ -26,6 +29,7 @@ private:
     std::int32_t score_{0};
     // The well as the last event left it: a finished game keeps it until Start.
     TField field_{};
+    PictureChecker picture_;
 };
 
 } // namespace zuka::random_play

@@ -96,6 +96,8 @@ std::optional<Failure> PlayRunner::Run(const PlayEvent& event, int& call) {
         if (before != gsOver && form_->State.GameState == gsOver) {
             ++stats_.GamesOver;
         }
+        stats_.PicturesCompared = checker_.Picture().Compared();
+        stats_.StampedLow = checker_.Picture().StampedLow();
     }
     pumped_ = nullptr;
     if (failed) {

@@ -81,7 +81,9 @@ TEST(RandomPlay, KeepsEveryInvariantThroughRandomEvents) {
     const PlayStats& s = runner.Stats();
     std::cout << "random play, seed " << seed << ": " << s.Events << " events (" << s.PumpedEvents
               << " from inside a pump), " << s.Starts << " Starts (" << s.StartsInPump
-              << " inside a pump), " << s.GamesOver << " games over, " << s.Pumps << " pumps\n";
+              << " inside a pump), " << s.GamesOver << " games over, " << s.Pumps << " pumps, "
+              << s.PicturesCompared << " pictures compared (" << s.StampedLow
+              << " blocks stamped one pixel low)\n";
     // A run that never reaches these proves little about them.
     EXPECT_GT(s.GamesOver, 0);
     EXPECT_GT(s.StartsInPump, 0);

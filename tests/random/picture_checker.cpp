@@ -10,14 +10,17 @@ namespace zuka::random_play {
 
 namespace {
 
+// Where pixel (x, y) of a picture `width` pixels wide is kept.
+std::size_t At(int x, int y, int width) {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width)) +
+           static_cast<std::size_t>(x);
+}
+
 // Whether one of `stamps` put a block of `kind` into cell (c, r).
 bool StampedIn(const std::vector<Stamp>& stamps, int c, int r, int kind) {
-    for (const Stamp& s : stamps) {
-        if (s.Kind == kind && s.X / CellWidth == c && s.Y / CellHeight == r) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(stamps, [&](const Stamp& s) {
+        return s.Kind == kind && s.X / CellWidth == c && s.Y / CellHeight == r;
+    });
 }
 
 std::string Hex(toolkit::TColor color) {
@@ -33,7 +36,7 @@ PictureChecker::Picture PictureChecker::Read(toolkit::TImage& image, int width, 
     Picture picture(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture[static_cast<std::size_t>((y * width) + x)] = canvas.Pixels(x, y);
+            picture[At(x, y, width)] = canvas.Pixels(x, y);
         }
     }
     return picture;
@@ -91,9 +94,8 @@ void PictureChecker::Expect(const TPlayState& s, const TField& wellBefore,
             }
             made = kind == 0 ? Made::Background : Made::Template;
             for (int y = r * CellHeight; y < (r + 1) * CellHeight; ++y) {
-                const auto row = static_cast<std::size_t>((y * FieldWidth) + (c * CellWidth));
-                std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(row), CellWidth,
-                            expected_.begin() + static_cast<std::ptrdiff_t>(row));
+                const auto row = static_cast<std::ptrdiff_t>(At(c * CellWidth, y, FieldWidth));
+                std::copy_n(background_.begin() + row, CellWidth, expected_.begin() + row);
             }
             if (kind != 0) {
                 StampInto({.Kind = kind, .X = c * CellWidth, .Y = r * CellHeight});
@@ -106,12 +108,12 @@ void PictureChecker::StampInto(const Stamp& stamp) {
     const Picture& source = templates_[stamp.Kind];
     for (int y = 0; y < CellHeight; ++y) {
         for (int x = 0; x < CellWidth; ++x) {
-            const toolkit::TColor c = source[static_cast<std::size_t>((y * CellWidth) + x)];
+            const toolkit::TColor c = source[At(x, y, CellWidth)];
             const int fx = stamp.X + x;
             const int fy = stamp.Y + y;
             // A stamp one pixel low loses its last row below the field.
             if (c != toolkit::clBlack && fx < FieldWidth && fy < FieldHeight) {
-                expected_[static_cast<std::size_t>((fy * FieldWidth) + fx)] = c;
+                expected_[At(fx, fy, FieldWidth)] = c;
             }
         }
     }
@@ -124,7 +126,7 @@ std::optional<Failure> PictureChecker::Compare(TForm1& form,
     std::ostringstream first;
     for (int y = 0; y < FieldHeight; ++y) {
         for (int x = 0; x < FieldWidth; ++x) {
-            const toolkit::TColor want = expected_[static_cast<std::size_t>((y * FieldWidth) + x)];
+            const toolkit::TColor want = expected_[At(x, y, FieldWidth)];
             const toolkit::TColor got = shown.Pixels(x, y);
             if (got == want || ++wrong > 1) {
                 continue;

@@ -208,10 +208,11 @@ TEST_P(CheckerAccepts, TheStampsOfTheRules) {
     test::PaintWell(Form());
     PlacePair(p.pair);
     ASSERT_FALSE(checker.Check(Form(), {.Top = Action::KeyDown}));
+    // The fixture's handler calls, not the steps of randomized play of the same names.
     if (p.action == Action::Tick) {
-        Tick();
+        test::GameFixture::Tick();
     } else {
-        KeyUp(toolkit::vk::Down);
+        test::GameFixture::KeyUp(toolkit::vk::Down);
     }
     if (const auto failed = checker.Check(Form(), {.Ticks = 1, .Top = p.action})) {
         FAIL() << failed->Rule << ": " << failed->Detail;

@@ -40,6 +40,9 @@ std::optional<Failure> InvariantChecker::Check(TForm1& form, const CallTrace& tr
     if (auto f = CheckScore(form, trace)) {
         return f;
     }
+    if (auto f = picture_.Check(form, trace)) {
+        return f;
+    }
     phase_ = s.GameState;
     field_ = s.Field;
     return std::nullopt;

@@ -3,31 +3,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "app/form1.h"
+#include "random/check_types.h"
+#include "random/picture_checker.h"
 
 namespace zuka::random_play {
-
-struct Failure {
-    // Which invariant broke; shrinking keeps a sequence only while the same one breaks.
-    std::string Rule;
-    std::string Detail;
-};
-
-// What ran inside one handler call, counting the calls made from its event pumps.
-struct CallTrace {
-    int Starts{};
-    int Ticks{};
-    // A key handler handed back a different key code: keys must never be consumed.
-    bool KeyChanged{};
-};
 
 class InvariantChecker {
 public:
     // Checks `form` after an event that ran `trace`, and remembers what the next check compares
     // against.
     [[nodiscard]] std::optional<Failure> Check(TForm1& form, const CallTrace& trace);
+
+    [[nodiscard]] const PictureChecker& Picture() const { return picture_; }
 
 private:
     [[nodiscard]] std::optional<Failure> CheckPhase(const TPlayState& s, const CallTrace& trace);
@@ -40,6 +29,7 @@ private:
     std::int32_t score_{0};
     // The well as the last event left it: a finished game keeps it until Start.
     TField field_{};
+    PictureChecker picture_;
 };
 
 } // namespace zuka::random_play

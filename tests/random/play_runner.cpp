@@ -82,7 +82,7 @@ std::optional<Failure> PlayRunner::Run(const PlayEvent& event, int& call) {
     depth_ = 0;
     std::optional<Failure> failed;
     for (call = 0; call < event.Top.Count && !failed; ++call) {
-        trace_ = {};
+        trace_ = {.Top = event.Top.What};
         const TGameState before = form_->State.GameState;
         try {
             Deliver(event.Top);
@@ -97,6 +97,8 @@ std::optional<Failure> PlayRunner::Run(const PlayEvent& event, int& call) {
         if (before != gsOver && form_->State.GameState == gsOver) {
             ++stats_.GamesOver;
         }
+        stats_.PicturesCompared = checker_.Picture().Compared();
+        stats_.StampedLow = checker_.Picture().StampedLow();
     }
     pumped_ = nullptr;
     if (failed) {

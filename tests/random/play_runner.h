@@ -27,6 +27,10 @@ struct PlayStats {
     long long PumpedEvents{};
     // Starts delivered from inside a drop's event pump: the case that re-entry guards protect.
     long long StartsInPump{};
+    // Checks of the whole picture, and blocks found in it stamped one pixel low, as the rules
+    // stamp a block that a drop settles where it already rested.
+    long long PicturesCompared{};
+    long long StampedLow{};
 };
 
 class PlayRunner {

@@ -14,6 +14,7 @@
 #include "random/play_runner.h"
 #include "random/shrinker.h"
 #include "support/game_fixture.h"
+#include "support/well.h"
 #include "toolkit/key_codes.h"
 
 namespace zuka::random_play {
@@ -81,7 +82,9 @@ TEST(RandomPlay, KeepsEveryInvariantThroughRandomEvents) {
     const PlayStats& s = runner.Stats();
     std::cout << "random play, seed " << seed << ": " << s.Events << " events (" << s.PumpedEvents
               << " from inside a pump), " << s.Starts << " Starts (" << s.StartsInPump
-              << " inside a pump), " << s.GamesOver << " games over, " << s.Pumps << " pumps\n";
+              << " inside a pump), " << s.GamesOver << " games over, " << s.Pumps << " pumps, "
+              << s.PicturesCompared << " pictures compared (" << s.StampedLow
+              << " blocks stamped one pixel low)\n";
     // A run that never reaches these proves little about them.
     EXPECT_GT(s.GamesOver, 0);
     EXPECT_GT(s.StartsInPump, 0);
@@ -118,11 +121,20 @@ TEST(RandomPlay, ShrinksAFailureToItsShortestSequence) {
     EXPECT_EQ(shrunk.Outcome.Event, 1U);
 }
 
+// Paints a block of `kind` into the field as the game stamps one, with its top-left at (x, y).
+void StampKind(TForm1& form, int kind, int x, int y) {
+    form.View().StampBlock(form.State.KindImage[kind]->Canvas(), x, y);
+}
+
 struct Tamper {
     const char* name;
     std::function<void(TForm1&)> breakIt;
     const char* rule;
 };
+
+void PrintTo(const Tamper& tamper, std::ostream* os) {
+    *os << tamper.name;
+}
 
 class CheckerCatches : public test::GameFixture, public ::testing::WithParamInterface<Tamper> {};
 
@@ -152,8 +164,88 @@ INSTANTIATE_TEST_SUITE_P(
         Tamper{"BusyLeftBehind", [](TForm1& f) { f.State.GameState = gsBusy; }, "phase"},
         Tamper{"BackToIdle", [](TForm1& f) { f.State.GameState = gsIdle; }, "phase"},
         Tamper{"ScoreNotShown", [](TForm1& f) { f.State.Score = 8; }, "score box"},
-        Tamper{"ScoreNegative", [](TForm1& f) { f.State.Score = -1; }, "score"}),
+        Tamper{"ScoreNegative", [](TForm1& f) { f.State.Score = -1; }, "score"},
+        Tamper{"BlockNotPainted", [](TForm1& f) { f.State.Field[0][11] = 1; }, "picture"},
+        Tamper{"BlockLeftInAnEmptyCell",
+               [](TForm1& f) {
+                   f.State.Field[0][11] = 1;
+                   StampKind(f, 1, 0, BottomY);
+                   StampKind(f, 2, CellWidth, BottomY);
+               },
+               "picture"},
+        Tamper{"BlockOnePixelLowWithoutADrop",
+               [](TForm1& f) {
+                   f.State.Field[0][10] = 1;
+                   StampKind(f, 1, 0, BottomY - CellHeight + 1);
+               },
+               "picture"}),
     [](const ::testing::TestParamInfo<Tamper>& info) { return std::string(info.param.name); });
+
+// A well and a pair at rest where it stands, and how the rules stamp it there.
+struct OwnStamp {
+    const char* name;
+    std::vector<std::string> well;
+    test::TPairAt pair;
+    Action action;
+    // Blocks that the rules stamp one pixel below their row's top edge.
+    long long stampedLow;
+};
+
+void PrintTo(const OwnStamp& landing, std::ostream* os) {
+    *os << landing.name;
+}
+
+class CheckerAccepts : public test::GameFixture, public ::testing::WithParamInterface<OwnStamp> {};
+
+// Catches a checker that calls the rules' own stamps a fault: a block that a drop settles where
+// it already rests takes one more step and is stamped one pixel low, over the block below it.
+TEST_P(CheckerAccepts, TheStampsOfTheRules) {
+    const OwnStamp& p = GetParam();
+    InvariantChecker checker;
+    StartGame();
+    ASSERT_FALSE(checker.Check(Form(), {.Starts = 1}));
+    test::SetWell(S(), p.well);
+    test::PaintWell(Form());
+    PlacePair(p.pair);
+    ASSERT_FALSE(checker.Check(Form(), {.Top = Action::KeyDown}));
+    // The fixture's handler calls, not the steps of randomized play of the same names.
+    if (p.action == Action::Tick) {
+        test::GameFixture::Tick();
+    } else {
+        test::GameFixture::KeyUp(toolkit::vk::Down);
+    }
+    if (const auto failed = checker.Check(Form(), {.Ticks = 1, .Top = p.action})) {
+        FAIL() << failed->Rule << ": " << failed->Detail;
+    }
+    EXPECT_EQ(checker.Picture().Compared(), 3);
+    EXPECT_EQ(checker.Picture().StampedLow(), p.stampedLow);
+}
+
+// Column 3 full below its entry cell, kinds alternating so that nothing in it is cleared.
+const std::vector<std::string> EntryBlocked = {
+    "......", "...5..", "...3..", "...5..", "...3..", "...5..",
+    "...3..", "...5..", "...3..", "...5..", "...3..", "...5..",
+};
+// Column 2 as well, where block 1 of the pair completes a group of four that is cleared, so
+// that the game goes on.
+const std::vector<std::string> BothEntriesBlocked = {
+    "......", "..15..", "..13..", "..15..", "..43..", "..35..",
+    "..43..", "..35..", "..43..", "..35..", "..43..", "..35..",
+};
+// No key or tick leaves a stacked pair at rest where it stands; the rules still say how one is
+// stamped.
+const std::vector<std::string> FloorHeld = test::WholeWell({"3....."});
+constexpr test::TPairAt StackedAtRest{
+    .X1 = 0, .Y1 = BottomY - CellHeight, .X2 = 0, .Y2 = BottomY - (2 * CellHeight)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, CheckerAccepts,
+    ::testing::Values(
+        OwnStamp{"TickAtBlockedEntries", BothEntriesBlocked, test::EntryPair, Action::Tick, 1},
+        OwnStamp{"DropBesideABlockedEntry", EntryBlocked, test::EntryPair, Action::KeyUp, 1},
+        OwnStamp{"TickOfAStackedPairAtRest", FloorHeld, StackedAtRest, Action::Tick, 1},
+        OwnStamp{"DropOfAStackedPairAtRest", FloorHeld, StackedAtRest, Action::KeyUp, 2}),
+    [](const ::testing::TestParamInfo<OwnStamp>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zuka::random_play

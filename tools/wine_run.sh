@@ -56,6 +56,12 @@ else
     exit 2
 fi
 
+# GoogleTest's settings reach the program, which a sharded test run needs; nothing else does.
+gtest=()
+while IFS= read -r setting; do
+    gtest+=("$setting")
+done < <(env | grep -E '^GTEST_[A-Z_]+=' || true)
+
 # wine_env PREFIX COMMAND...: runs COMMAND with nothing in its environment but what Wine needs.
 # The menu builder would write desktop entries into the home, which nobody reads here.
 wine_env() {
@@ -63,7 +69,7 @@ wine_env() {
     shift
     env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home/home" WINEPREFIX="$prefix" \
         WINELOADER="$wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;${overrides:-}" \
-        ${display:+DISPLAY="$display"} "$@"
+        ${display:+DISPLAY="$display"} "${gtest[@]}" "$@"
 }
 display=""
 

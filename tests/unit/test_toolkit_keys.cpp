@@ -14,11 +14,20 @@
 namespace zuka::test {
 namespace {
 
+// Windows hands the handlers every key's own code, as its keyboard messages carry it; the Qt
+// toolkit knows only the codes the game names, and passes no other key on.
+#ifdef _WIN32
+constexpr bool EveryKeyHasItsCode = true;
+#else
+constexpr bool EveryKeyHasItsCode = false;
+#endif
+
 struct TKeyCase {
     const char* Name;
     TKey Key;
     toolkit::TShiftState Shift;
-    // 0 when no handler may see the key.
+    // 0 for a key the game names no code for: no handler sees it, or, where every key has its
+    // code, the handler sees that.
     toolkit::Word Expected;
 };
 
@@ -70,9 +79,10 @@ TEST_P(KeyCodes, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
     const TKeyCase& c = GetParam();
     Press(c.Key, c.Shift);
     Release(c.Key, c.Shift);
+    const toolkit::Word code = c.Expected != 0 || !EveryKeyHasItsCode ? c.Expected : c.Key.Code;
     const std::vector<TDelivered> expected =
-        c.Expected == 0 ? std::vector<TDelivered>{}
-                        : std::vector<TDelivered>{{.Key = c.Expected, .Shift = c.Shift}};
+        code == 0 ? std::vector<TDelivered>{}
+                  : std::vector<TDelivered>{{.Key = code, .Shift = c.Shift}};
     EXPECT_EQ(Downs, expected);
     EXPECT_EQ(Ups, expected);
 }
@@ -151,7 +161,11 @@ TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
     Press(key::Space);
     Release(key::Space);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Downs, (std::vector<TDelivered>{{101, {}}})) << "Space has no code the game names";
+    std::vector<TDelivered> previewed{{101, {}}};
+    if (EveryKeyHasItsCode) {
+        previewed.push_back({key::Space.Code, {}});
+    }
+    EXPECT_EQ(Downs, previewed) << "Space has no code the game names";
 }
 
 // Catches a key handler's exception escaping into the event loop, or keys stopping after one

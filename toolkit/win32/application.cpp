@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
+#include <iostream>
 #include <stdexcept>
 
 #include "toolkit/win32/graphics.h"
@@ -99,7 +99,7 @@ void TApplication::ShowException(const std::exception& e) {
         ExceptionDisplay(e.what());
     } else if (showing_) {
         // A handler failing again while a box is open must not stack up boxes.
-        std::fprintf(stderr, "%s\n", e.what());
+        std::cerr << e.what() << '\n';
     } else {
         showing_ = true;
         TForm* owner = MainForm();

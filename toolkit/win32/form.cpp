@@ -109,9 +109,16 @@ void TForm::SetFont(const TFont& font) {
 }
 
 void TForm::Show() {
+    if (IsWindowVisible(Handle())) {
+        return;
+    }
     ShowWindow(Handle(), SW_SHOW);
-    if (const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) {
-        ::SetFocus(first);
+    // As a dialog does on opening, unless a control has been given the focus already.
+    const HWND focus = GetFocus();
+    if (focus == nullptr || !IsChild(Handle(), focus)) {
+        if (const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) {
+            ::SetFocus(first);
+        }
     }
 }
 
@@ -152,7 +159,9 @@ bool TForm::PreviewMessage(const MSG& message) {
     // Windows moves the focus between tab stops only in dialogs; a window does it itself.
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
         const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        if (const HWND next = GetNextDlgTabItem(form->Handle(), GetFocus(), back ? TRUE : FALSE)) {
+        const HWND focus = GetFocus();
+        const HWND from = focus != form->Handle() ? focus : nullptr;
+        if (const HWND next = GetNextDlgTabItem(form->Handle(), from, back ? TRUE : FALSE)) {
             ::SetFocus(next);
         }
         return true;
@@ -207,6 +216,16 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
     case WM_ACTIVATE:
         if (LOWORD(w) == WA_INACTIVE) {
             focused_ = GetFocus();
+            break;
+        }
+        // Windows would give the focus to the window itself; it stays with a control of it, or
+        // goes back to the one that had it, as in a dialog.
+        if (const HWND now = GetFocus(); now != nullptr && IsChild(Handle(), now)) {
+            return 0;
+        }
+        if (focused_ != nullptr && IsChild(Handle(), focused_)) {
+            ::SetFocus(focused_);
+            return 0;
         }
         break;
     case WM_SETFOCUS:

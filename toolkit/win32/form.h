@@ -31,7 +31,7 @@ public:
     void SetColor(TColor color);
     // The font of the controls that have none of their own.
     void SetFont(const TFont& font);
-    // Shows the window and gives the focus to its first tab stop.
+    // Shows the window and gives the focus to its first tab stop; a shown window stays as it is.
     void Show();
 
     // When set, OnKeyDown and OnKeyUp see each press (auto-repeats too) and each release once,

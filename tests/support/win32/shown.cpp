@@ -14,6 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/graphics.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/timer.h"
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/owned.h"
@@ -161,6 +162,9 @@ void SendKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift, bool re
     hold(VK_CONTROL, shift.Ctrl);
     hold(VK_MENU, shift.Alt);
     hold(key.Code, !up);
+    // The keypad's digits come with Num Lock on, which turns them into characters.
+    const bool digit = key.Code >= toolkit::vk::Numpad0 && key.Code <= toolkit::vk::Numpad0 + 9;
+    held[VK_NUMLOCK] = static_cast<BYTE>(digit ? held[VK_NUMLOCK] | 1 : held[VK_NUMLOCK] & ~1);
     SetKeyboardState(held);
     const UINT message =
         shift.Alt ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);

@@ -39,7 +39,11 @@ commands.sort(key=lambda e: (0 if "/tests/" in e["file"] else 2 if "/tools/" in 
 listed = subprocess.run(["git", "-C", str(root), "ls-files", "--cached", "--others",
                          "--exclude-standard", "--", *(f"{f}/*.cpp" for f in folders)],
                         check=True, capture_output=True, text=True).stdout.split()
-missing = [f for f in listed if (root / f).resolve() not in seen]
+# The Windows build's own sources compile only with its cross-compiler, which this Linux build
+# does not use; they are built with -Wall -Wextra there.
+windows_only = ("toolkit/win32/", "tests/support/win32/", "tests/unit/win32/", "app/main_windows.cpp")
+missing = [f for f in listed
+           if (root / f).resolve() not in seen and not f.startswith(windows_only)]
 if missing:
     sys.exit("lint: no compile command for " + ", ".join(missing))
 EOF

@@ -123,6 +123,13 @@ else
     start_xvfb 1600x1200
     display=$DISPLAY
 fi
+# On an X server of its own there is no window manager, for which Wine would wait two seconds
+# each time a window closes: its windows are left unmanaged.
+if ! $on_display; then
+    wine_env "$run/prefix" "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed \
+        /t REG_SZ /d N /f >/dev/null 2>&1 ||
+        { echo "wine_run.sh: Wine's window management cannot be set" >&2; exit 2; }
+fi
 if [[ -n "$dpi" ]]; then
     wine_env "$run/prefix" "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
         /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||

@@ -136,6 +136,10 @@ void TForm::AdoptImage(TImage& image) {
 }
 
 void TForm::Invalidate(const TRect& area) const {
+    // A hidden window is painted whole when it shows; asking Windows costs a call into it.
+    if (!IsWindowVisible(Handle())) {
+        return;
+    }
     const RECT screen{win32::ToScreen(area.Left), win32::ToScreen(area.Top),
                       win32::ToScreen(area.Right), win32::ToScreen(area.Bottom)};
     InvalidateRect(Handle(), &screen, FALSE);

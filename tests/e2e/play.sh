@@ -9,9 +9,10 @@
 #   scale2    an X server, with Qt scaling the window by 2
 #   scale1.5  an X server, with Qt scaling the window by 1.5
 #   wayland   a headless sway, the game a native Wayland client, Start pressed from the keyboard
-#   wine, wine-openbox, wine-scale2
+#   wine, wine-openbox, wine-scale2, wine-scale1.5
 #             the Windows program ZUKA (zuka.exe) under Wine on an X server, bare, under openbox,
-#             and with Windows' display scaling at 200 %; each plays on to GAME OVER! too
+#             and with Windows' display scaling at 200 % and 150 %; each plays on to GAME OVER!
+#             too
 # and FOLDER, if given, receives the last screenshot as SETTING.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,6 +42,10 @@ wine | wine-openbox) wine=true ;;
 wine-scale2)
     wine=true
     scale=2
+    ;;
+wine-scale1.5)
+    wine=true
+    scale=1.5
     ;;
 *)
     echo "play.sh: unknown setting $setting" >&2
@@ -126,10 +131,10 @@ x11_stop() { stop_xvfb; }
 # ---- Wine ---------------------------------------------------------------------------------------
 # The Windows program runs through tools/wine_run.sh on this script's X server, with the Wine
 # prefix of the build folder it was built in, which the unit tests there use too. At 200 % Wine
-# reports 192 pixels per inch, as Windows does, and the program scales itself.
+# reports 192 pixels per inch, at 150 % 144, as Windows does, and the program scales itself.
 wine_start() {
     local dpi=()
-    [[ $scale == 2 ]] && dpi=(--dpi 192)
+    [[ $scale != 1 ]] && dpi=(--dpi "$(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s }')")
     start_program bash "$here/../../tools/wine_run.sh" --home "$(dirname "$zuka")/wine" \
         --on-display "${dpi[@]}" "$zuka"
     # Wine's process is not the runner's, so the window is found by the class Wine gives it.

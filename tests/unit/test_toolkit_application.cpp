@@ -4,15 +4,17 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/shown.h"
 #include "support/shown_exceptions.h"
+#include "support/standard_error.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -103,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ThrowingHandler, ::testing::ValuesIn(Throwers),
 TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
     // The real box, not the tests' recorder.
     const auto recorder = std::exchange(toolkit::Application->ExceptionDisplay, nullptr);
-    std::ostringstream errors;
-    std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
+    std::optional<StandardErrorCapture> errors(std::in_place);
     int mostBoxes = 0;
     // Inside the box's own event loop: the second failure, then a closer that counts the boxes
     // and closes them, posted again until the first box has returned (a second box would have a
@@ -125,11 +126,20 @@ TEST_F(ApplicationTest, ASecondExceptionWhileTheBoxIsOpenGoesToStandardError) {
     toolkit::Application->ShowException(std::runtime_error("the tick failed"));
     done = true;
     PumpEvents();
-    std::cerr.rdbuf(standardError);
+    const std::string written = errors->Text();
+    errors.reset();
     toolkit::Application->ExceptionDisplay = recorder;
 
     EXPECT_EQ(mostBoxes, 1);
-    EXPECT_EQ(errors.str(), "the tick failed again\n");
+    // The platform may say things of its own there (Qt's offscreen platform does).
+    std::vector<std::string> failures;
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("the tick failed") != std::string::npos) {
+            failures.push_back(line);
+        }
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{"the tick failed again"}) << written;
     EXPECT_EQ(MessageBoxesOpen(), 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 
 #include "toolkit/win32/graphics.h"
@@ -99,7 +99,9 @@ void TApplication::ShowException(const std::exception& e) {
         ExceptionDisplay(e.what());
     } else if (showing_) {
         // A handler failing again while a box is open must not stack up boxes.
-        std::cerr << e.what() << '\n';
+        // C's stream: iostreams would add 700 KB to a program that shows no console.
+        std::fputs(e.what(), stderr);
+        std::fputc('\n', stderr);
     } else {
         showing_ = true;
         TForm* owner = MainForm();

@@ -2,7 +2,9 @@
 # Static checks of every C++ source of the game, its tests, benchmarks, fuzz targets and artwork
 # generator: clang-tidy with the project's .clang-tidy files, then cppcheck. Any finding fails.
 # The compile commands come from build-lint/, configured like build/ with the benchmarks on, and
-# from build-lint/fuzz/ for the fuzz targets, which only clang builds. Nothing is compiled.
+# from build-lint/fuzz/ for the fuzz targets, which only clang builds. Nothing of the game is
+# compiled: only the key helper of the desktops' tests, whose protocol header wayland-scanner
+# writes at build time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZUKA_LINT_BUILD_DIR:-$root/build-lint}
@@ -15,6 +17,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKA_BUILD_BENC
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake -S "$root/fuzz" -B "$build/fuzz" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$build" --target zuka_fake_input >/dev/null
 
 # One compile command for each source of the project, generated files (Qt's resource code)
 # left out; fails when a source is in no database, as it would then go unchecked.

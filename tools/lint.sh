@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Static checks of every C++ source of the game, its tests, benchmarks, fuzz targets and artwork
 # generator: clang-tidy with the project's .clang-tidy files, then cppcheck. Any finding fails.
-# The compile commands come from build-lint/, configured like build/ with the benchmarks on, and
-# from build-lint/fuzz/ for the fuzz targets, which only clang builds. Nothing is compiled.
+# The compile commands come from build-lint/, configured like build/ with the benchmarks on, from
+# build-lint/fuzz/ for the fuzz targets, which only clang builds, and from build-lint/windows/, a
+# Windows test tree configured with the cross-compiler, for the sources only Windows builds.
+# Nothing of the game is compiled: only the key helper of the desktops' tests, whose protocol
+# header wayland-scanner writes at build time, and, once, the Windows tree's libjpeg-turbo and
+# GoogleTest, which its configure builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZUKA_LINT_BUILD_DIR:-$root/build-lint}
@@ -15,35 +19,84 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKA_BUILD_BENC
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake -S "$root/fuzz" -B "$build/fuzz" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$build" --target zuka_fake_input >/dev/null
+# shellcheck source=tools/debian_source.sh
+source "$root/tools/debian_source.sh"
+fetch_source libjpeg-turbo "$build/windows/_deps/libjpeg-turbo-src"
+cmake -S "$root" -B "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKA_BUILD_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    >/dev/null
 
 # One compile command for each source of the project, generated files (Qt's resource code)
 # left out; fails when a source is in no database, as it would then go unchecked.
-mkdir -p "$build/lint/cppcheck"
+mkdir -p "$build/lint/cppcheck" "$build/lint/cppcheck-windows" "$build/lint/linux" \
+    "$build/lint/windows"
 python3 - "$root" "$build" "${folders[@]}" <<'EOF'
-import json, pathlib, subprocess, sys
+import functools, json, os, pathlib, shlex, subprocess, sys
 
 root, build, folders = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3:]
-commands, seen = [], set()
-for database in (build / "compile_commands.json", build / "fuzz" / "compile_commands.json"):
+windows_only = ("toolkit/win32/", "tests/support/win32/", "tests/unit/win32/",
+                "app/main_windows.cpp")
+
+
+def is_windows_only(source):
+    return source.relative_to(root).as_posix().startswith(windows_only)
+
+
+# clang-tidy parses the Windows sources as clang compiles for mingw-w64, with the cross-compiler's
+# own C++ and C headers. Clang's own search for them depends on its release (clang 14 misses a
+# GCC folder named with its thread model, 12-posix, and falls back on the build machine's
+# /usr/include), so the folders are those the cross-compiler names, in its order, with clang's
+# built-in headers in place of GCC's own (include, include-fixed), which only GCC can read.
+@functools.cache
+def windows_arguments(compiler):
+    shown = subprocess.run([compiler, "-x", "c++", "-E", "-v", os.devnull], check=True,
+                           capture_output=True, text=True).stderr.splitlines()
+    folders = [os.path.realpath(line.strip()) for line in
+               shown[shown.index("#include <...> search starts here:") + 1:
+                     shown.index("End of search list.")]]
+    own = {os.path.realpath(subprocess.run([compiler, f"-print-file-name={name}"], check=True,
+                                           capture_output=True, text=True).stdout.strip())
+           for name in ("include", "include-fixed")}
+    first = min(i for i, folder in enumerate(folders) if folder in own)
+    return (["--target=x86_64-w64-mingw32", "-nostdlibinc"] +
+            [f"-isystem{f}" for f in folders[:first]] +
+            [f"-idirafter{f}" for f in folders[first:] if f not in own])
+
+
+commands, linux, windows, seen = [], [], [], set()
+for database in (build / "compile_commands.json", build / "fuzz" / "compile_commands.json",
+                 build / "windows" / "compile_commands.json"):
+    cross = database.parent.name == "windows"
     for entry in json.loads(database.read_text()):
         source = pathlib.Path(entry["directory"], entry["file"]).resolve()
         if source.is_relative_to(build) or not source.is_relative_to(root) or source in seen:
             continue
+        # The Windows tree gives only the sources that the Linux build does not compile.
+        if is_windows_only(source) != cross:
+            continue
         seen.add(source)
-        commands.append(dict(entry, file=str(source)))
+        entry = dict(entry, file=str(source))
+        if cross:
+            windows.append(entry)
+            arguments = entry.get("arguments") or shlex.split(entry["command"])
+            entry = {key: value for key, value in entry.items() if key != "command"}
+            entry["arguments"] = arguments[:1] + windows_arguments(arguments[0]) + arguments[1:]
+        else:
+            linux.append(entry)
+        commands.append(entry)
 # run-clang-tidy takes the files in this order: the slowest (tests) first, the artwork generator,
 # which includes no Qt, last, so that no job is left running alone at the end.
 commands.sort(key=lambda e: (0 if "/tests/" in e["file"] else 2 if "/tools/" in e["file"] else 1))
 (build / "lint" / "compile_commands.json").write_text(json.dumps(commands, indent=1))
+# cppcheck reads each platform's commands as the compiler's, with a platform of its own.
+(build / "lint" / "linux" / "compile_commands.json").write_text(json.dumps(linux, indent=1))
+(build / "lint" / "windows" / "compile_commands.json").write_text(json.dumps(windows, indent=1))
 
 listed = subprocess.run(["git", "-C", str(root), "ls-files", "--cached", "--others",
                          "--exclude-standard", "--", *(f"{f}/*.cpp" for f in folders)],
                         check=True, capture_output=True, text=True).stdout.split()
-# The Windows build's own sources compile only with its cross-compiler, which this Linux build
-# does not use; they are built with -Wall -Wextra there.
-windows_only = ("toolkit/win32/", "tests/support/win32/", "tests/unit/win32/", "app/main_windows.cpp")
-missing = [f for f in listed
-           if (root / f).resolve() not in seen and not f.startswith(windows_only)]
+missing = [f for f in listed if (root / f).resolve() not in seen]
 if missing:
     sys.exit("lint: no compile command for " + ", ".join(missing))
 EOF
@@ -62,13 +115,23 @@ if ! run-clang-tidy -p "$build/lint" -j "$jobs" -quiet "^$root/" 2>&1 |
 fi
 
 echo "cppcheck"
-if ! cppcheck --project="$build/lint/compile_commands.json" -j "$jobs" --quiet \
-    --enable=warning,performance,portability --std=c++20 --library=googletest \
-    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
-    --suppressions-list="$root/tools/cppcheck.supp" --cppcheck-build-dir="$build/lint/cppcheck" \
-    --template='{file}:{line}:{column}: {severity}: {message} [{id}]'; then
-    status=1
-fi
+# The Windows sources with cppcheck's model of the Windows API and its 64-bit sizes (a long of 32
+# bits), each platform with a results folder of its own.
+for platform in linux windows; do
+    if [[ $platform == windows ]]; then
+        settings=(--library=windows --platform=win64
+            --cppcheck-build-dir="$build/lint/cppcheck-windows")
+    else
+        settings=(--cppcheck-build-dir="$build/lint/cppcheck")
+    fi
+    if ! cppcheck --project="$build/lint/$platform/compile_commands.json" -j "$jobs" --quiet \
+        --enable=warning,performance,portability --std=c++20 --library=googletest \
+        "${settings[@]}" --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
+        --suppressions-list="$root/tools/cppcheck.supp" \
+        --template='{file}:{line}:{column}: {severity}: {message} [{id}]'; then
+        status=1
+    fi
+done
 
 if ((status != 0)); then
     echo "lint: findings above" >&2

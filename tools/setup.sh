@@ -2,7 +2,7 @@
 # Installs the Debian packages that one or more purposes need, named as arguments:
 #   play      building and playing the game
 #   test      the unit tests and the end-to-end tests of the real window (play included)
-#   lint      the static checks (test and bench included: they check every source)
+#   lint      the static checks (test, bench and windows included: they check every source)
 #   sanitize  the unit tests under AddressSanitizer and UBSan (test included)
 #   fuzz      the picture loaders under libFuzzer (play included)
 #   package   the Debian package and the test of its install (play included)
@@ -28,8 +28,9 @@ declare -A sets=(
     [test]="libgtest-dev libjpeg62-turbo-dev libpng-dev xvfb xdotool x11-utils openbox sway wtype
             grim jq procps"
     # clang-tidy and cppcheck, and what the key helper of the desktops' tests builds with, so
-    # that every source is checked.
-    [lint]="clang clang-tidy cppcheck python3 libwayland-dev plasma-wayland-protocols"
+    # that every source is checked; the Windows sources are checked with the Windows tests'
+    # compile commands, configured with the cross-compiler and GoogleTest's sources.
+    [lint]="clang clang-tidy cppcheck python3 libwayland-dev plasma-wayland-protocols googletest"
     [sanitize]=""
     # clang with libFuzzer and its sanitizer runtimes, and jpegtran for small seed pictures. The
     # unversioned names are each release's own clang: 14 on Debian 12, 19 on Debian 13.
@@ -66,7 +67,7 @@ if [[ $(source /etc/os-release && echo "${VERSION_CODENAME:-}") == bookworm ]]; 
 fi
 # Purposes that need another's packages too.
 declare -A includes=(
-    [test]="play" [lint]="test bench" [sanitize]="test" [fuzz]="play" [package]="play"
+    [test]="play" [lint]="test bench windows" [sanitize]="test" [fuzz]="play" [package]="play"
     [bench]="play" [fresh]="" [windows]="" [windows-test]="windows test" [windows-reproducible]="windows" [desktops]="test"
 )
 

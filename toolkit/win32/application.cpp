@@ -59,6 +59,7 @@ void TApplication::Run() {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it runs every handler that is waiting.
 void TApplication::ProcessMessages() {
     if (OnProcessMessages) {
         OnProcessMessages();
@@ -82,7 +83,7 @@ void TApplication::RunDueTimers() {
 
 bool TApplication::DispatchPending() {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
         if (message.message == WM_QUIT) {
             return false;
         }

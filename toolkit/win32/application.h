@@ -46,8 +46,8 @@ public:
 
 private:
     // Returns false once the loop is to end.
-    bool DispatchPending();
-    void RunDueTimers();
+    static bool DispatchPending();
+    static void RunDueTimers();
 
     std::vector<std::unique_ptr<TForm>> forms_;
     bool showing_{false};

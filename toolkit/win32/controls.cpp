@@ -55,6 +55,7 @@ void TWinControl::Place(const TRect& /*before*/) {
                  SWP_NOZORDER | SWP_NOACTIVATE | (Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the control's window.
 void TWinControl::SetText(const std::string& text) {
     SetWindowTextW(Handle(), win32::Wide(text).c_str());
 }
@@ -84,6 +85,7 @@ void TLabel::SetCaption(const std::string& caption) {
     const HDC screen = GetDC(nullptr);
     const win32::OwnedFont font = [&] {
         LOGFONTW shown{};
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)), sizeof(shown),
                    &shown);
         shown.lfHeight = MulDiv(shown.lfHeight, 96, win32::ScreenDpi());

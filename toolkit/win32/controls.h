@@ -48,6 +48,7 @@ public:
     ~TWinControl() override = default;
 
     [[nodiscard]] HWND Handle() const { return window_.get(); }
+    // NOLINTNEXTLINE(readability-make-member-function-const): it moves the keyboard focus.
     void SetFocus() { ::SetFocus(Handle()); }
     // Gives the control its own font instead of the window's.
     void SetFont(const TFont& font);

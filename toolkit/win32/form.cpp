@@ -45,6 +45,7 @@ TForm* FormOf(HWND window) {
     if (top == nullptr || GetClassLongPtrW(top, GCW_ATOM) != FormAtom()) {
         return nullptr;
     }
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the window keeps its form as an integer.
     return reinterpret_cast<TForm*>(GetWindowLongPtrW(top, GWLP_USERDATA));
 }
 
@@ -78,15 +79,18 @@ TForm::~TForm() {
     SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::SetCaption(const std::string& caption) {
     SetWindowTextW(Handle(), win32::Wide(caption).c_str());
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::SetPosition(int left, int top) {
     SetWindowPos(Handle(), nullptr, win32::ToScreen(left), win32::ToScreen(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::SetClientSize(int width, int height) {
     RECT frame{0, 0, win32::ToScreen(width), win32::ToScreen(height)};
     AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
@@ -108,14 +112,15 @@ void TForm::SetFont(const TFont& font) {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::Show() {
-    if (IsWindowVisible(Handle())) {
+    if (IsWindowVisible(Handle()) != FALSE) {
         return;
     }
     ShowWindow(Handle(), SW_SHOW);
     // As a dialog does on opening, unless a control has been given the focus already.
     const HWND focus = GetFocus();
-    if (focus == nullptr || !IsChild(Handle(), focus)) {
+    if (focus == nullptr || IsChild(Handle(), focus) == FALSE) {
         if (const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) {
             ::SetFocus(first);
         }
@@ -174,11 +179,15 @@ bool TForm::PreviewMessage(const MSG& message) {
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the window keeps its form as an integer.
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     return form->Receive(message, w, l);
 }
 
 LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
+    // The messages carry handles in their integer parameters, and each window keeps its
+    // control as an integer.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     switch (message) {
     case WM_COMMAND:
         if (l != 0) {
@@ -191,7 +200,7 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_CTLCOLORSTATIC: {
         // Labels lie on the window's own colour, in their font's colour.
-        const auto dc = reinterpret_cast<HDC>(w);
+        auto* const dc = reinterpret_cast<HDC>(w);
         auto* control = reinterpret_cast<TWinControl*>(
             GetWindowLongPtrW(reinterpret_cast<HWND>(l), GWLP_USERDATA));
         SetTextColor(dc,
@@ -224,17 +233,17 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
         }
         // Windows would give the focus to the window itself; it stays with a control of it, or
         // goes back to the one that had it, as in a dialog.
-        if (const HWND now = GetFocus(); now != nullptr && IsChild(Handle(), now)) {
+        if (const HWND now = GetFocus(); now != nullptr && IsChild(Handle(), now) != FALSE) {
             return 0;
         }
-        if (focused_ != nullptr && IsChild(Handle(), focused_)) {
+        if (focused_ != nullptr && IsChild(Handle(), focused_) != FALSE) {
             ::SetFocus(focused_);
             return 0;
         }
         break;
     case WM_SETFOCUS:
         // Back to the control that had the focus, as a dialog does.
-        if (focused_ != nullptr && IsChild(Handle(), focused_)) {
+        if (focused_ != nullptr && IsChild(Handle(), focused_) != FALSE) {
             ::SetFocus(focused_);
             return 0;
         }
@@ -249,6 +258,7 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
     default:
         break;
     }
+    // NOLINTEND(performance-no-int-to-ptr)
     return DefWindowProcW(Handle(), message, w, l);
 }
 

@@ -21,6 +21,8 @@ class TWinControl;
 class TForm : public TObject {
 public:
     TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
     ~TForm() override;
 
     void SetCaption(const std::string& caption);

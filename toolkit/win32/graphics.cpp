@@ -20,6 +20,7 @@ std::wstring& FontFace() {
 
 int CALLBACK FaceFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
                        LPARAM found) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): EnumFontFamiliesExW passes it as an integer.
     *reinterpret_cast<bool*>(found) = true;
     return 0;
 }

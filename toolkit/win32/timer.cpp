@@ -59,6 +59,7 @@ void TTimer::SetInterval(int milliseconds) {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it sets the timer its handle owns.
 void TTimer::Arm() {
     // Due one interval from now, in units of 100 ns, negative for relative; then periodic.
     LARGE_INTEGER due{};

@@ -79,6 +79,7 @@ class FontOf {
 public:
     explicit FontOf(HWND control)
         : dc_(GetDC(nullptr)),
+          // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
           selected_(dc_, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))) {}
     FontOf(const FontOf&) = delete;
     FontOf& operator=(const FontOf&) = delete;
@@ -128,7 +129,7 @@ std::string WindowText(HWND window) {
 // The window that the keyboard's messages go to.
 HWND KeyTarget(toolkit::TForm& form) {
     const HWND focus = GetFocus();
-    return focus != nullptr && (focus == form.Handle() || IsChild(form.Handle(), focus))
+    return focus != nullptr && (focus == form.Handle() || IsChild(form.Handle(), focus) != FALSE)
                ? focus
                : form.Handle();
 }
@@ -139,16 +140,18 @@ LPARAM KeyFlags(TKey key, bool repeat, bool up) {
     const UINT scan = MapVirtualKeyW(key.Code, MAPVK_VK_TO_VSC);
     const bool arrowsBlock = !key.Keypad && key.Code >= VK_PRIOR && key.Code <= VK_DOWN;
     LPARAM flags = 1 | (static_cast<LPARAM>(scan & 0xFF) << 16);
-    flags |= arrowsBlock ? (1L << 24) : 0;
-    flags |= repeat || up ? (1L << 30) : 0;
-    flags |= up ? (1L << 31) : 0;
+    // Shifted in LPARAM's 64 bits: in a long, 32 bits on Windows, bit 31 would be the sign and
+    // spread over the upper half.
+    flags |= arrowsBlock ? (LPARAM{1} << 24) : 0;
+    flags |= repeat || up ? (LPARAM{1} << 30) : 0;
+    flags |= up ? (LPARAM{1} << 31) : 0;
     return flags;
 }
 
 // Posts a key message as the keyboard does, with the modifiers held in the thread's key state
 // that GetKeyState reads, and handles what follows.
 void SendKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift, bool repeat, bool up) {
-    if (!IsWindowVisible(form.Handle())) {
+    if (IsWindowVisible(form.Handle()) == FALSE) {
         throw std::logic_error("keys go to a window that is shown");
     }
     BYTE before[256];
@@ -184,6 +187,7 @@ constexpr UINT RunAction = WM_APP + 1;
 LRESULT CALLBACK ActionWindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == RunAction) {
         const std::unique_ptr<std::function<void()>> action(
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): Post hands the action over as the lParam.
             reinterpret_cast<std::function<void()>*>(l));
         (*action)();
         return 0;
@@ -213,7 +217,8 @@ std::vector<HWND> MessageBoxes() {
             wchar_t name[16]{};
             GetClassNameW(window, name, 16);
             // The dialog class of message boxes.
-            if (std::wstring_view(name) == L"#32770" && IsWindowVisible(window)) {
+            if (std::wstring_view(name) == L"#32770" && IsWindowVisible(window) != FALSE) {
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): the list comes as an integer.
                 reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
             }
             return TRUE;
@@ -229,12 +234,12 @@ bool ShowActive(toolkit::TForm& form) {
     SetForegroundWindow(form.Handle());
     SetActiveWindow(form.Handle());
     PumpEvents();
-    return IsWindowVisible(form.Handle()) && GetActiveWindow() == form.Handle();
+    return IsWindowVisible(form.Handle()) != FALSE && GetActiveWindow() == form.Handle();
 }
 
 void PumpEvents() {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
         if (!toolkit::TForm::PreviewMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
@@ -244,8 +249,10 @@ void PumpEvents() {
 
 void Post(std::function<void()> action) {
     auto owned = std::make_unique<std::function<void()>>(std::move(action));
-    if (PostMessageW(ActionWindow(), RunAction, 0, reinterpret_cast<LPARAM>(owned.get()))) {
-        owned.release();
+    if (PostMessageW(ActionWindow(), RunAction, 0, reinterpret_cast<LPARAM>(owned.get())) !=
+        FALSE) {
+        // The posted message owns the action now; ActionWindowProc frees it.
+        static_cast<void>(owned.release());
     }
 }
 
@@ -347,7 +354,7 @@ void Fire(toolkit::TTimer& timer) {
 }
 
 TShot Grab(toolkit::TForm& form) {
-    if (!IsWindowVisible(form.Handle())) {
+    if (IsWindowVisible(form.Handle()) == FALSE) {
         throw std::logic_error("only a window that is shown can be read back");
     }
     UpdateWindow(form.Handle());

@@ -19,7 +19,7 @@
 
 namespace zuka::test {
 
-StandardErrorCapture::StandardErrorCapture() : file_(std::tmpfile()), saved_(-1) {
+StandardErrorCapture::StandardErrorCapture() : file_(std::tmpfile()) {
     if (file_ == nullptr) {
         throw std::runtime_error("no temporary file to catch standard error in");
     }
@@ -41,7 +41,9 @@ std::string StandardErrorCapture::Text() const {
     std::cerr.flush();
     std::fflush(stderr);
     std::string text;
-    std::rewind(file_);
+    if (std::fseek(file_, 0, SEEK_SET) != 0) {
+        throw std::runtime_error("the caught standard error cannot be read back");
+    }
     for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) {
         text.push_back(static_cast<char>(c));
     }

@@ -20,7 +20,7 @@ public:
 
 private:
     std::FILE* file_;
-    int saved_;
+    int saved_{-1};
 };
 
 } // namespace zuka::test

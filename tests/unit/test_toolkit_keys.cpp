@@ -163,7 +163,7 @@ TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
     EXPECT_EQ(clicks, 1);
     std::vector<TDelivered> previewed{{101, {}}};
     if (EveryKeyHasItsCode) {
-        previewed.push_back({key::Space.Code, {}});
+        previewed.push_back({.Key = key::Space.Code, .Shift = {}});
     }
     EXPECT_EQ(Downs, previewed) << "Space has no code the game names";
 }

@@ -142,7 +142,7 @@ void TForm::AdoptImage(TImage& image) {
 
 void TForm::Invalidate(const TRect& area) const {
     // A hidden window is painted whole when it shows; asking Windows costs a call into it.
-    if (!IsWindowVisible(Handle())) {
+    if (IsWindowVisible(Handle()) == FALSE) {
         return;
     }
     const RECT screen{win32::ToScreen(area.Left), win32::ToScreen(area.Top),

@@ -62,7 +62,7 @@ void ChooseFontFace() {
     static constexpr std::array<const wchar_t*, 7> Faces{
         L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI", L"Yu Gothic",
         L"Meiryo",          L"IPAPGothic", L"IPAGothic"};
-    const auto* face = std::find_if(Faces.begin(), Faces.end(), Installed);
+    const auto* face = std::ranges::find_if(Faces, Installed);
     if (face != Faces.end()) {
         FontFace() = *face;
     }

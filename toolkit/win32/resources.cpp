@@ -15,8 +15,8 @@ namespace {
 // Bitmaps are of Windows' own resource type, which has a number rather than a name.
 const wchar_t* TypeOf(std::string_view type, const std::wstring& named) {
     std::string upper(type);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(upper, upper.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper == "BITMAP" ? RT_BITMAP : named.c_str();
 }
 

@@ -1,4 +1,6 @@
 // The game's text is UTF-8; the Windows API's is UTF-16.
+// Each call gives the conversion the text's length, so no text needs a terminating zero.
+// NOLINTBEGIN(bugprone-suspicious-stringview-data-usage)
 #pragma once
 
 #include <windows.h>
@@ -25,3 +27,4 @@ namespace toolkit::win32 {
 }
 
 } // namespace toolkit::win32
+// NOLINTEND(bugprone-suspicious-stringview-data-usage)

@@ -47,7 +47,7 @@ void TTimer::SetEnabled(bool enabled) {
         running.push_back(this);
         Arm();
     } else {
-        running.erase(std::remove(running.begin(), running.end(), this), running.end());
+        std::erase(running, this);
         CancelWaitableTimer(Handle());
     }
 }

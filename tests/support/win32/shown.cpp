@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,9 +68,10 @@ TShot Read(HDC dc, int x, int y, int width, int height) {
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             const std::uint32_t w = words[(row * width) + col];
+            // A DIB's word has blue low, a TColor red.
             shot.Set(col, row,
-                     toolkit::RGB(static_cast<int>((w >> 16) & 0xFF),
-                                  static_cast<int>((w >> 8) & 0xFF), static_cast<int>(w & 0xFF)));
+                     static_cast<toolkit::TColor>(((w & 0xFFU) << 16) | (w & 0xFF00U) |
+                                                  ((w >> 16) & 0xFFU)));
         }
     }
     return shot;
@@ -157,7 +160,7 @@ void SendKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift, bool re
     BYTE before[256];
     GetKeyboardState(before);
     BYTE held[256];
-    std::copy(std::begin(before), std::end(before), std::begin(held));
+    std::ranges::copy(before, std::begin(held));
     const auto hold = [&held](int vk, bool down) {
         held[vk] = down ? 0x80 : 0;
     };
@@ -169,8 +172,11 @@ void SendKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift, bool re
     const bool digit = key.Code >= toolkit::vk::Numpad0 && key.Code <= toolkit::vk::Numpad0 + 9;
     held[VK_NUMLOCK] = static_cast<BYTE>(digit ? held[VK_NUMLOCK] | 1 : held[VK_NUMLOCK] & ~1);
     SetKeyboardState(held);
-    const UINT message =
-        shift.Alt ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
+    // With Alt held, the keyboard sends the system keys' messages.
+    UINT message = up ? WM_KEYUP : WM_KEYDOWN;
+    if (shift.Alt) {
+        message = up ? WM_SYSKEYUP : WM_SYSKEYDOWN;
+    }
     PostMessageW(KeyTarget(form), message, key.Code, KeyFlags(key, repeat, up));
     toolkit::Application->ProcessMessages();
     hold(key.Code, false);
@@ -252,6 +258,7 @@ void Post(std::function<void()> action) {
     if (PostMessageW(ActionWindow(), RunAction, 0, reinterpret_cast<LPARAM>(owned.get())) !=
         FALSE) {
         // The posted message owns the action now; ActionWindowProc frees it.
+        // NOLINTNEXTLINE(bugprone-unused-return-value): the pointer went with the message.
         static_cast<void>(owned.release());
     }
 }

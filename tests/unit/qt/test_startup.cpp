@@ -34,6 +34,9 @@ SessionEnvironment With(SessionEnvironment session, std::string SessionEnvironme
 
 constexpr auto Desktop = &SessionEnvironment::currentDesktop;
 
+// The table reads as the cases do, a row a case; with designators each row would spread over
+// four lines.
+// NOLINTBEGIN(modernize-use-designated-initializers)
 const TRouteCase RouteCases[] = {
     // Catches a GNOME session on Qt 6.4 left to bradient's frame.
     {"GnomeWithoutAdwaitaGoesThroughXwayland", Gnome(), false, WindowRoute::ThroughXwayland},
@@ -64,6 +67,7 @@ const TRouteCase RouteCases[] = {
     {"PlayersDecorationOnQt64", With(Gnome(), &SessionEnvironment::decoration, "adwaita"), false,
      WindowRoute::AsQtChooses},
 };
+// NOLINTEND(modernize-use-designated-initializers)
 
 class WindowRouteChoice : public ::testing::TestWithParam<TRouteCase> {};
 

@@ -5,7 +5,8 @@
 # pairs steered with the arrows and the keypad and read back from the screen, no trace left),
 # then plays on to "GAME OVER!" and starts again with Space, and reads the window's frame: on
 # GNOME one that looks like GNOME's own windows (mutter's, for a window through Xwayland, or
-# Qt's Adwaita decoration), not bradient's square, flat bar without a shadow; on KDE Breeze's.
+# Qt's Adwaita decoration), not bradient's grey bar with its small corners and no shadow; on
+# KDE Breeze's.
 #
 # Usage: desktop.sh SETTING ZUKA PROBE HELPER [FOLDER], where SETTING and HELPER are
 #   gnome  gnome-shell --headless on a virtual monitor; HELPER is zuka_gnome_bus
@@ -215,13 +216,17 @@ find_field() {
     read -r field_left field_top <<<"$place"
 }
 
-# The frame above the window's inside, read from screenshot $1: sets bar_height, corner, shadow.
+# The frame above the window's inside, read from screenshot $1: sets bar_height, bar_colour,
+# corner (the radius of its top-left corner in pixels), separator (a line under the bar) and
+# shadow.
 read_frame() {
     local words
     read -r -a words <<<"$("$probe" frame "$1" $((field_left - 32)) $((field_top - 72)))"
     bar_height=${words[1]}
+    bar_colour=${words[3]}
     corner=${words[5]}
-    shadow=${words[7]}
+    separator=${words[7]}
+    shadow=${words[9]}
     echo "e2e ($setting): the frame: ${words[*]}"
 }
 
@@ -313,9 +318,17 @@ EOC
     gnome_grab "$shots/window.png"
     find_field "$shots/window.png"
     read_frame "$shots/window.png"
-    # Bradient's bar is square and throws no shadow; mutter's frame and Adwaita's have both.
-    [[ $corner == rounded && $shadow == yes ]] ||
-        fail "the window's frame is not GNOME's: its corner is $corner, with shadow $shadow ($shots/window.png)"
+    # The screen tells the frames apart. Bradient's is a grey bar with corners of 3 pixels, no
+    # line under it and no shadow. Mutter's, round an X11 window, has corners of 8 pixels and a
+    # shadow. Qt's Adwaita is a white bar with corners of 12 pixels and a grey line under it; it
+    # leaves room round the window for a shadow but draws none.
+    if [[ $client == 1 ]]; then
+        if ((corner < 7)) || [[ $shadow != yes ]]; then
+            fail "the frame round the X11 window is not mutter's: corner $corner, shadow $shadow ($shots/window.png)"
+        fi
+    elif ((corner < 8)) || [[ $bar_colour != ffffff || $separator != yes ]]; then
+        fail "the window's own frame is not Adwaita's: corner $corner, bar $bar_colour, line under it $separator ($shots/window.png)"
+    fi
     if adwaita_installed; then
         [[ $client == 0 ]] || fail "with Qt's Adwaita decoration installed, the game went through Xwayland"
     else
@@ -430,9 +443,11 @@ EOD
     [[ $shown == "$field_left $field_top" ]] ||
         fail "the playfield shows at $shown, not inside the window KWin reports at $field_left $field_top"
     read_frame "$shots/window.png"
-    ((bar_height == words[6] - words[2])) ||
-        fail "the title bar on the screen is $bar_height pixels, KWin's frame $((words[6] - words[2]))"
-    [[ $corner == rounded ]] || fail "the frame's corner is square, not Breeze's ($shots/window.png)"
+    # Breeze 6 (Debian 13) draws a darker line along the frame's top, above the bar.
+    local frame_top=$((words[6] - words[2]))
+    ((bar_height == frame_top || bar_height == frame_top - 1)) ||
+        fail "the title bar on the screen is $bar_height pixels, KWin's frame $frame_top"
+    ((corner >= 3)) || fail "the frame's corner is square, not Breeze's ($shots/window.png)"
 }
 kde_stop() { session_stop; }
 

@@ -2,8 +2,9 @@
 # The end-to-end tests under GNOME and KDE Plasma, both on Wayland (tests/e2e/desktop.sh): installs
 # what they need (tools/setup.sh desktops, which the README's test command does not), builds the
 # game and the tests' helpers into build-test/, as the test command configures it, and plays the
-# real window under a headless gnome-shell and then under a virtual KWin, one after the other,
-# with nothing beside them. Their last screenshots stay in build-test/e2e-shots/.
+# real window under a headless gnome-shell and then under KWin, which shows its screen on Xvfb,
+# one after the other, with nothing beside them. Their last screenshots stay in
+# build-test/e2e-shots/.
 #
 # Usage: tools/desktops.sh [--release NAME]
 #   --release NAME  runs the same on a fresh, minimal Debian tree of that release (debootstrap,
@@ -48,16 +49,13 @@ build=$root/build-test
 bash "$root/tools/setup.sh" desktops
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
 cmake --build "$build" -j"$(nproc)" --target zuka zuka_probe zuka_gnome_bus zuka_fake_input
-e2e=$build/tests/e2e
 failed=()
 for setting in gnome kde; do
-    helper=zuka_gnome_bus
-    [[ $setting == kde ]] && helper=zuka_fake_input
     t0=$SECONDS
     status=0
     # A desktop that hangs ends the test, which then ends all it started.
     timeout --signal=TERM --kill-after=30 300 bash "$root/tests/e2e/desktop.sh" "$setting" \
-        "$build/zuka" "$e2e/zuka_probe" "$e2e/$helper" "$build/e2e-shots" || status=$?
+        "$build/zuka" "$build/tests/e2e" "$build/e2e-shots" || status=$?
     echo "desktops: $setting: status $status after $((SECONDS - t0)) s"
     ((status == 0)) || failed+=("$setting")
 done

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Plays the real window under the desktops most players run, both on Wayland: GNOME (a headless
-# gnome-shell) and KDE Plasma (a virtual KWin). It checks what the test under sway checks (the
-# window and its playfield, an empty well before Start, Space on the focused Start button, two
-# pairs steered with the arrows and the keypad and read back from the screen, no trace left),
-# then plays on to "GAME OVER!" and starts again with Space, and reads the window's frame: on
-# GNOME one that looks like GNOME's own windows (mutter's, for a window through Xwayland, or
-# Qt's Adwaita decoration), not bradient's grey bar with its small corners and no shadow; on
-# KDE Breeze's.
+# gnome-shell) and KDE Plasma (KWin, showing its screen on Xvfb). It checks what the test under
+# sway checks (the window and its playfield, an empty well before Start, Space on the focused
+# Start button, two pairs steered with the arrows and the keypad and read back from the screen,
+# no trace left), then plays on to "GAME OVER!" and starts again with Space, and reads the
+# window's frame: on GNOME one that looks like GNOME's own windows (mutter's, for a window
+# through Xwayland, or Qt's Adwaita decoration), not bradient's grey bar with its small corners
+# and no shadow; on KDE Breeze's.
 #
-# Usage: desktop.sh SETTING ZUKA PROBE HELPER [FOLDER], where SETTING and HELPER are
-#   gnome  gnome-shell --headless on a virtual monitor; HELPER is zuka_gnome_bus
-#   kde    kwin_wayland --virtual with Xwayland and Breeze; HELPER is zuka_fake_input
-# and FOLDER, if given, receives the last screenshot as SETTING.png. Needs what
-# `tools/setup.sh desktops` installs; tools/desktops.sh builds and runs both.
+# Usage: desktop.sh SETTING ZUKA HELPERS [FOLDER], where SETTING is
+#   gnome  gnome-shell --headless on a virtual monitor, driven with zuka_gnome_bus
+#   kde    kwin_wayland with Xwayland and Breeze, showing its screen on a private Xvfb, driven
+#          with zuka_fake_input
+# HELPERS is the folder of those helpers and zuka_probe, and FOLDER, if given, receives the
+# last screenshot as SETTING.png. Needs what `tools/setup.sh desktops` installs;
+# tools/desktops.sh builds and runs both.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/xvfb.sh
@@ -21,9 +23,9 @@ clean_environment "$0" "$@"
 
 setting=$1
 zuka=$(readlink -f "$2")
-probe=$(readlink -f "$3")
-helper=$(readlink -f "$4")
-keep_in=${5:-}
+helpers=$(readlink -f "$3")
+probe=$helpers/zuka_probe
+keep_in=${4:-}
 # The playfield shows the top-left 210 x 360 of the first background until Start.
 first_picture=$here/../../res/JPEG1.jpg
 title="ＺＵＫＡ"
@@ -99,9 +101,13 @@ session_start() {
     fi
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
-    # The game is copied where the user may run it: it carries its pictures inside.
+    # The game and the helpers are copied where the user may run them: the game carries its
+    # pictures inside.
     cp "$zuka" "$runtime/zuka"
-    cp "$helper" "$runtime/helper"
+    local helper
+    for helper in "$@"; do
+        cp "$helpers/zuka_$helper" "$runtime/$helper"
+    done
     mkdir -p "$runtime/.local/share/applications" "$runtime/.config"
     [[ $(id -u) -eq 0 ]] && chown -R "$desktop_user:$desktop_user" "$runtime"
     return 0
@@ -145,6 +151,8 @@ session_stop() {
     for pid in "${started[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    # The X server that shows KWin's screen, once KWin has left it.
+    stop_xvfb
     # A process of the user that left the tree (a daemon) is still the test's; it is named, and
     # ended by its id.
     if [[ $(id -u) -eq 0 ]] && id "$desktop_user" >/dev/null 2>&1; then
@@ -238,7 +246,7 @@ adwaita_installed() {
         grep -q .
 }
 
-gnome_bus() { as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" "$runtime/helper" "$@"; }
+gnome_bus() { as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" "$runtime/gnome_bus" "$@"; }
 gnome_keys() { gnome_bus keys "$@"; }
 gnome_grab() {
     gnome_bus shot "$runtime/shot.png" || fail "the shell took no screenshot"
@@ -249,7 +257,7 @@ gnome_grab() {
 gnome_window() { gnome_bus windows | awk -F '\t' -v t="$title" '$1 == t' | head -n 1; }
 
 gnome_start() {
-    session_start
+    session_start gnome_bus
     # The shell wants a system bus; a private one does.
     cat >"$runtime/system-bus.conf" <<EOC
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -341,13 +349,9 @@ EOC
 gnome_stop() { session_stop; }
 
 # ---- KDE Plasma ---------------------------------------------------------------------------------
-kde_keys() { as_user WAYLAND_DISPLAY=wayland-0 "$runtime/helper" "$@"; }
-kde_grab() {
-    as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland \
-        spectacle -b -n -f -o "$runtime/shot.png" >>"$runtime/spectacle.log" 2>&1 ||
-        fail "spectacle took no screenshot"
-    cp "$runtime/shot.png" "$1"
-}
+kde_keys() { as_user WAYLAND_DISPLAY=wayland-0 "$runtime/fake_input" "$@"; }
+# KWin shows its screen in a window on a private X server, whose screen it fills.
+kde_grab() { "$probe" grab "$1" || fail "no screenshot of the X server that shows KWin's screen"; }
 kwin_call() {
     as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" gdbus call --session --dest org.kde.KWin "$@"
 }
@@ -379,7 +383,7 @@ EOJ
 }
 
 kde_start() {
-    session_start
+    session_start fake_input
     # The installed KWin carries a file capability (cap_sys_resource) that a container may not
     # grant; a copy has none and runs the same.
     cp "$(command -v kwin_wayland)" "$runtime/kwin_wayland"
@@ -388,24 +392,46 @@ kde_start() {
 [Desktop Entry]
 Type=Application
 Name=zuka fake input
-Exec=$runtime/helper
+Exec=$runtime/fake_input
 NoDisplay=true
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
 EOD
+    # KWin finds that entry through KDE's index of applications, which lists only what a menu
+    # of applications takes in. Debian 12's KDE libraries bring a menu; Debian 13's leave it to
+    # Plasma's workspace, which a KWin alone lacks, so the session brings one that takes all.
+    mkdir -p "$runtime/.config/menus"
+    cat >"$runtime/.config/menus/applications.menu" <<EOM
+<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+ "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
+<Menu>
+  <Name>Applications</Name>
+  <DefaultAppDirs/>
+  <Include><All/></Include>
+</Menu>
+EOM
     [[ $(id -u) -eq 0 ]] && chown -R "$desktop_user:$desktop_user" "$runtime"
+    # KWin draws its screen in a window on a private X server rather than in memory (--virtual),
+    # and the screenshots are of that server. Without a GPU's render node KWin 6 (Debian 13)
+    # composites with QPainter, where it offers no screenshots of its own: their interface
+    # (org.kde.KWin.ScreenShot2, which spectacle calls) belongs to an effect that needs OpenGL.
+    # KWin 5.27 (Debian 12) is driven the same way.
+    start_xvfb 1024x768 || fail "Xvfb did not start"
+    local screen=$DISPLAY
     # shellcheck disable=SC2016 # expanded by the session's shell
     start_as_user kwin XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland \
-        dbus-run-session -- sh -c 'echo $$ >"$0/kwin.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$0/session-bus" && exec "$0/kwin_wayland" --virtual --width 1024 --height 768 --xwayland' "$runtime"
+        dbus-run-session -- sh -c 'echo $$ >"$1/kwin.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$1/session-bus" && exec "$1/kwin_wayland" --x11-display "$2" --width 1024 --height 768 --xwayland' sh "$runtime" "$screen"
     wait_for test -s "$runtime/session-bus" || fail "the session bus did not start"
     session_bus=$(cat "$runtime/session-bus")
     compositor_pid=$(cat "$runtime/kwin.pid")
     wait_for test -S "$runtime/wayland-0" || fail "KWin made no Wayland display"
     wait_for kwin_call --object-path /KWin --method org.kde.KWin.currentDesktop ||
         fail "KWin did not come up"
-    # KWin's Xwayland: the X socket that the user's server made.
-    local x_display="" socket
+    # KWin's Xwayland: the X socket that the user's server made, not the one KWin shows on.
+    local x_display="" socket owner=$desktop_user
+    [[ $(id -u) -eq 0 ]] || owner=$(id -un)
     for _ in $(seq 1 100); do
-        socket=$(find /tmp/.X11-unix -maxdepth 1 -user "$desktop_user" -name 'X*' -print -quit 2>/dev/null || true)
+        socket=$(find /tmp/.X11-unix -maxdepth 1 -user "$owner" -name 'X*' ! -name "X${screen#:}" \
+            -print -quit 2>/dev/null || true)
         [[ -n "$socket" ]] && break
         sleep 0.1
     done

@@ -13,8 +13,8 @@
 #   kde    kwin_wayland with Xwayland and Breeze, showing its screen on a private Xvfb, driven
 #          with zuka_fake_input
 # HELPERS is the folder of those helpers and zuka_probe, and FOLDER, if given, receives the
-# last screenshot as SETTING.png. Needs what `tools/setup.sh desktops` installs;
-# tools/desktops.sh builds and runs both.
+# last screenshot as SETTING.png, or all of them in SETTING-failed/ when the test fails.
+# Needs what `tools/setup.sh desktops` installs; tools/desktops.sh builds and runs both.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/xvfb.sh
@@ -181,6 +181,12 @@ finish() {
     fi
     session_stop
     if $keep_shots; then
+        # Beside the passing run's picture too, where a fresh tree that is removed after the
+        # run hands them out.
+        if [[ -n "$keep_in" ]]; then
+            rm -rf "${keep_in:?}/$setting-failed"
+            mkdir -p "$keep_in" && cp -r "$shots" "$keep_in/$setting-failed"
+        fi
         echo "e2e ($setting): the screenshots are in $shots" >&2
     else
         rm -rf "$shots"
@@ -504,6 +510,7 @@ play_to_game_over
 echo "e2e ($setting): played on to GAME OVER!, and Space started a new game"
 if [[ -n "$keep_in" ]]; then
     mkdir -p "$keep_in"
+    rm -rf "${keep_in:?}/$setting-failed"
     cp "$shots/second.png" "$keep_in/$setting.png"
 fi
 echo "e2e ($setting): passed"

@@ -20,6 +20,9 @@ if [[ "${1:-}" == --release ]]; then
     tree_start "$0" "$@"
     tree_label="desktops on $release"
     work=$root/build-desktops
+    # The whole output, kept after the tree is removed, in a build folder that git leaves out.
+    log=$root/build-test/desktops-$release.log
+    mkdir -p "$root/build-test"
     tree_setup "$work" "$(git -C "$root" rev-parse HEAD)"
     tree=$work/$release
     tree_base "$release" "$tree"
@@ -28,20 +31,20 @@ if [[ "${1:-}" == --release ]]; then
     tree_enter "$tree"
     t0=$SECONDS
     status=0
-    tree_run "$tree" "bash tools/desktops.sh" "$work.log" || status=$?
+    tree_run "$tree" "bash tools/desktops.sh" "$log" || status=$?
     seconds=$((SECONDS - t0))
-    grep -E '^(Need to get|After this operation)' "$work.log" | sed "s/^/$tree_label: apt: /" || true
+    grep -E '^(Need to get|After this operation)' "$log" | sed "s/^/$tree_label: apt: /" || true
     mb=$(find "$tree/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -printf '%f %s\n' | sort |
         join -v 1 - <(echo "$cached") | awk '{ s += $2 } END { printf "%.0f", s / 1e6 }')
     say "$mb MB of packages downloaded"
-    grep -E '^e2e|^desktops:' "$work.log" | sed "s/^/$tree_label: /" || true
+    grep -E '^e2e|^desktops:' "$log" | sed "s/^/$tree_label: /" || true
     rm -rf "$root/build-test/e2e-shots-$release"
     if [[ -d "$tree/root/zuka/build-test/e2e-shots" ]]; then
         mkdir -p "$root/build-test"
         cp -r "$tree/root/zuka/build-test/e2e-shots" "$root/build-test/e2e-shots-$release"
     fi
-    say "status $status after $((seconds / 60)) min $((seconds % 60)) s (whole output in $work.log)"
-    ((status == 0)) || tail -n 60 "$work.log" >&2
+    say "status $status after $((seconds / 60)) min $((seconds % 60)) s (whole output in $log)"
+    ((status == 0)) || tail -n 60 "$log" >&2
     exit "$status"
 fi
 

@@ -504,6 +504,11 @@ source "$here/steps.sh"
 send_keys Num_Lock
 keypad_right=KP_6
 keypad_down=KP_2
+# A key reaches the game some tenths of a second after the screenshot it was chosen on, and a
+# game that ends meanwhile would take a Down on the Start button as a move of the focus to the
+# score box, where Space then types. The keypad's 2 drops the pair as Down does, and the button
+# ignores it.
+drop_key=$keypad_down
 play_two_pairs
 echo "e2e ($setting): the pair shifted, turned and dropped as steered, and left no trace"
 play_to_game_over

@@ -203,6 +203,9 @@ declare -A keycode=(
     [KP_2]=80 [KP_4]=75 [KP_5]=76 [KP_6]=77
 )
 # Sends keys, each one "NAME" (pressed and released), "+NAME", "-NAME", or "@MILLISECONDS".
+# A key is held for 20 ms, but on a busy machine the compositor may pass its release on half a
+# second late, and a key held that long repeats: a second drop, say, of the pair that comes in
+# next. Both sessions turn key repeat off, as a player may.
 send_keys() {
     local step steps=() name prefix
     for step in "$@"; do
@@ -280,7 +283,8 @@ gnome_start() {
 </busconfig>
 EOC
     # Settings from a file of the user's, not dconf's database: no banner (the shell's note that
-    # screen locking needs GDM would cover the window) and no animations to wait for.
+    # screen locking needs GDM would cover the window), no animations to wait for, and no key
+    # repeat (see send_keys).
     mkdir -p "$runtime/.config/glib-2.0/settings"
     cat >"$runtime/.config/glib-2.0/settings/keyfile" <<EOC
 [org/gnome/desktop/notifications]
@@ -288,6 +292,9 @@ show-banners=false
 
 [org/gnome/desktop/interface]
 enable-animations=false
+
+[org/gnome/desktop/peripherals/keyboard]
+repeat=false
 EOC
     # The game's desktop entry, by which the shell names its window and finds its icon.
     sed "s|^Exec=.*|Exec=$runtime/zuka|" "$here/../../packaging/$app_id.desktop" \
@@ -402,6 +409,11 @@ Exec=$runtime/fake_input
 NoDisplay=true
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
 EOD
+    # No key repeat (see send_keys).
+    cat >"$runtime/.config/kcminputrc" <<EOC
+[Keyboard]
+KeyRepeat=nothing
+EOC
     # KWin finds that entry through KDE's index of applications, which lists only what a menu
     # of applications takes in. Debian 12's KDE libraries bring a menu; Debian 13's leave it to
     # Plasma's workspace, which a KWin alone lacks, so the session brings one that takes all.

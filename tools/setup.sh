@@ -53,18 +53,13 @@ declare -A sets=(
     # (Debian 13's wine depends on it and adds only launcher scripts). Wine creates windows only
     # on an X server; GoogleTest's sources; a Japanese face for the labels.
     [windows-test]="wine64 xvfb googletest fonts-ipafont-gothic"
-    # A headless GNOME (gnome-shell on mutter, Xwayland, a private D-Bus) and a virtual KWin with
-    # Breeze, its window frame, and spectacle for screenshots; gdbus asks KWin about its windows;
-    # libwayland-dev and the Plasma protocols for the test's own client of KWin's fake-input
-    # protocol, which types its keys.
+    # A headless GNOME (gnome-shell on mutter, Xwayland, a private D-Bus) and KWin with Breeze,
+    # its window frame, showing its screen on the test command's Xvfb, where the screenshots are
+    # taken; gdbus asks KWin about its windows; libwayland-dev and the Plasma protocols for the
+    # test's own client of KWin's fake-input protocol, which types its keys.
     [desktops]="gnome-shell xwayland dbus-daemon libglib2.0-bin kwin-wayland kwin-style-breeze
-                kde-spectacle libwayland-dev plasma-wayland-protocols"
+                libwayland-dev plasma-wayland-protocols"
 )
-# Debian 12's spectacle is a Qt 5 program, which needs Qt 5's Wayland plugin; Debian 13's is Qt 6's.
-# shellcheck source=/dev/null
-if [[ $(source /etc/os-release && echo "${VERSION_CODENAME:-}") == bookworm ]]; then
-    sets[desktops]+=" qtwayland5"
-fi
 # Purposes that need another's packages too.
 declare -A includes=(
     [test]="play" [lint]="test bench windows" [sanitize]="test" [fuzz]="play" [package]="play"

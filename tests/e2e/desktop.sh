@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Plays the real window under the desktops most players run, both on Wayland: GNOME (a headless
-# gnome-shell) and KDE Plasma (a virtual KWin). It checks what the test under sway checks (the
-# window and its playfield, an empty well before Start, Space on the focused Start button, two
-# pairs steered with the arrows and the keypad and read back from the screen, no trace left),
-# then plays on to "GAME OVER!" and starts again with Space, and reads the window's frame: on
-# GNOME one that looks like GNOME's own windows (mutter's, for a window through Xwayland, or
-# Qt's Adwaita decoration), not bradient's square, flat bar without a shadow; on KDE Breeze's.
+# gnome-shell) and KDE Plasma (KWin, showing its screen on Xvfb). It checks what the test under
+# sway checks (the window and its playfield, an empty well before Start, Space on the focused
+# Start button, two pairs steered with the arrows and the keypad and read back from the screen,
+# no trace left), then plays on to "GAME OVER!" and starts again with Space, and reads the
+# window's frame: on GNOME one that looks like GNOME's own windows (mutter's, for a window
+# through Xwayland, or Qt's Adwaita decoration), not bradient's grey bar with its small corners
+# and no shadow; on KDE Breeze's.
 #
-# Usage: desktop.sh SETTING ZUKA PROBE HELPER [FOLDER], where SETTING and HELPER are
-#   gnome  gnome-shell --headless on a virtual monitor; HELPER is zuka_gnome_bus
-#   kde    kwin_wayland --virtual with Xwayland and Breeze; HELPER is zuka_fake_input
-# and FOLDER, if given, receives the last screenshot as SETTING.png. Needs what
-# `tools/setup.sh desktops` installs; tools/desktops.sh builds and runs both.
+# Usage: desktop.sh SETTING ZUKA HELPERS [FOLDER], where SETTING is
+#   gnome  gnome-shell --headless on a virtual monitor, driven with zuka_gnome_bus
+#   kde    kwin_wayland with Xwayland and Breeze, showing its screen on a private Xvfb, driven
+#          with zuka_fake_input
+# HELPERS is the folder of those helpers and zuka_probe, and FOLDER, if given, receives the
+# last screenshot as SETTING.png, or all of them in SETTING-failed/ when the test fails.
+# Needs what `tools/setup.sh desktops` installs; tools/desktops.sh builds and runs both.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/xvfb.sh
@@ -20,9 +23,9 @@ clean_environment "$0" "$@"
 
 setting=$1
 zuka=$(readlink -f "$2")
-probe=$(readlink -f "$3")
-helper=$(readlink -f "$4")
-keep_in=${5:-}
+helpers=$(readlink -f "$3")
+probe=$helpers/zuka_probe
+keep_in=${4:-}
 # The playfield shows the top-left 210 x 360 of the first background until Start.
 first_picture=$here/../../res/JPEG1.jpg
 title="ＺＵＫＡ"
@@ -98,9 +101,13 @@ session_start() {
     fi
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
-    # The game is copied where the user may run it: it carries its pictures inside.
+    # The game and the helpers are copied where the user may run them: the game carries its
+    # pictures inside.
     cp "$zuka" "$runtime/zuka"
-    cp "$helper" "$runtime/helper"
+    local helper
+    for helper in "$@"; do
+        cp "$helpers/zuka_$helper" "$runtime/$helper"
+    done
     mkdir -p "$runtime/.local/share/applications" "$runtime/.config"
     [[ $(id -u) -eq 0 ]] && chown -R "$desktop_user:$desktop_user" "$runtime"
     return 0
@@ -144,6 +151,8 @@ session_stop() {
     for pid in "${started[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    # The X server that shows KWin's screen, once KWin has left it.
+    stop_xvfb
     # A process of the user that left the tree (a daemon) is still the test's; it is named, and
     # ended by its id.
     if [[ $(id -u) -eq 0 ]] && id "$desktop_user" >/dev/null 2>&1; then
@@ -172,6 +181,12 @@ finish() {
     fi
     session_stop
     if $keep_shots; then
+        # Beside the passing run's picture too, where a fresh tree that is removed after the
+        # run hands them out.
+        if [[ -n "$keep_in" ]]; then
+            rm -rf "${keep_in:?}/$setting-failed"
+            mkdir -p "$keep_in" && cp -r "$shots" "$keep_in/$setting-failed"
+        fi
         echo "e2e ($setting): the screenshots are in $shots" >&2
     else
         rm -rf "$shots"
@@ -188,6 +203,9 @@ declare -A keycode=(
     [KP_2]=80 [KP_4]=75 [KP_5]=76 [KP_6]=77
 )
 # Sends keys, each one "NAME" (pressed and released), "+NAME", "-NAME", or "@MILLISECONDS".
+# A key is held for 20 ms, but on a busy machine the compositor may pass its release on half a
+# second late, and a key held that long repeats: a second drop, say, of the pair that comes in
+# next. Both sessions turn key repeat off, as a player may.
 send_keys() {
     local step steps=() name prefix
     for step in "$@"; do
@@ -215,13 +233,17 @@ find_field() {
     read -r field_left field_top <<<"$place"
 }
 
-# The frame above the window's inside, read from screenshot $1: sets bar_height, corner, shadow.
+# The frame above the window's inside, read from screenshot $1: sets bar_height, bar_colour,
+# corner (the radius of its top-left corner in pixels), separator (a line under the bar) and
+# shadow.
 read_frame() {
     local words
     read -r -a words <<<"$("$probe" frame "$1" $((field_left - 32)) $((field_top - 72)))"
     bar_height=${words[1]}
+    bar_colour=${words[3]}
     corner=${words[5]}
-    shadow=${words[7]}
+    separator=${words[7]}
+    shadow=${words[9]}
     echo "e2e ($setting): the frame: ${words[*]}"
 }
 
@@ -233,7 +255,7 @@ adwaita_installed() {
         grep -q .
 }
 
-gnome_bus() { as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" "$runtime/helper" "$@"; }
+gnome_bus() { as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" "$runtime/gnome_bus" "$@"; }
 gnome_keys() { gnome_bus keys "$@"; }
 gnome_grab() {
     gnome_bus shot "$runtime/shot.png" || fail "the shell took no screenshot"
@@ -244,7 +266,7 @@ gnome_grab() {
 gnome_window() { gnome_bus windows | awk -F '\t' -v t="$title" '$1 == t' | head -n 1; }
 
 gnome_start() {
-    session_start
+    session_start gnome_bus
     # The shell wants a system bus; a private one does.
     cat >"$runtime/system-bus.conf" <<EOC
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -261,7 +283,8 @@ gnome_start() {
 </busconfig>
 EOC
     # Settings from a file of the user's, not dconf's database: no banner (the shell's note that
-    # screen locking needs GDM would cover the window) and no animations to wait for.
+    # screen locking needs GDM would cover the window), no animations to wait for, and no key
+    # repeat (see send_keys).
     mkdir -p "$runtime/.config/glib-2.0/settings"
     cat >"$runtime/.config/glib-2.0/settings/keyfile" <<EOC
 [org/gnome/desktop/notifications]
@@ -269,6 +292,9 @@ show-banners=false
 
 [org/gnome/desktop/interface]
 enable-animations=false
+
+[org/gnome/desktop/peripherals/keyboard]
+repeat=false
 EOC
     # The game's desktop entry, by which the shell names its window and finds its icon.
     sed "s|^Exec=.*|Exec=$runtime/zuka|" "$here/../../packaging/$app_id.desktop" \
@@ -313,9 +339,17 @@ EOC
     gnome_grab "$shots/window.png"
     find_field "$shots/window.png"
     read_frame "$shots/window.png"
-    # Bradient's bar is square and throws no shadow; mutter's frame and Adwaita's have both.
-    [[ $corner == rounded && $shadow == yes ]] ||
-        fail "the window's frame is not GNOME's: its corner is $corner, with shadow $shadow ($shots/window.png)"
+    # The screen tells the frames apart. Bradient's is a grey bar with corners of 3 pixels, no
+    # line under it and no shadow. Mutter's, round an X11 window, has corners of 8 pixels and a
+    # shadow. Qt's Adwaita is a white bar with corners of 12 pixels and a grey line under it; it
+    # leaves room round the window for a shadow but draws none.
+    if [[ $client == 1 ]]; then
+        if ((corner < 7)) || [[ $shadow != yes ]]; then
+            fail "the frame round the X11 window is not mutter's: corner $corner, shadow $shadow ($shots/window.png)"
+        fi
+    elif ((corner < 8)) || [[ $bar_colour != ffffff || $separator != yes ]]; then
+        fail "the window's own frame is not Adwaita's: corner $corner, bar $bar_colour, line under it $separator ($shots/window.png)"
+    fi
     if adwaita_installed; then
         [[ $client == 0 ]] || fail "with Qt's Adwaita decoration installed, the game went through Xwayland"
     else
@@ -328,13 +362,9 @@ EOC
 gnome_stop() { session_stop; }
 
 # ---- KDE Plasma ---------------------------------------------------------------------------------
-kde_keys() { as_user WAYLAND_DISPLAY=wayland-0 "$runtime/helper" "$@"; }
-kde_grab() {
-    as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland \
-        spectacle -b -n -f -o "$runtime/shot.png" >>"$runtime/spectacle.log" 2>&1 ||
-        fail "spectacle took no screenshot"
-    cp "$runtime/shot.png" "$1"
-}
+kde_keys() { as_user WAYLAND_DISPLAY=wayland-0 "$runtime/fake_input" "$@"; }
+# KWin shows its screen in a window on a private X server, whose screen it fills.
+kde_grab() { "$probe" grab "$1" || fail "no screenshot of the X server that shows KWin's screen"; }
 kwin_call() {
     as_user DBUS_SESSION_BUS_ADDRESS="$session_bus" gdbus call --session --dest org.kde.KWin "$@"
 }
@@ -366,7 +396,7 @@ EOJ
 }
 
 kde_start() {
-    session_start
+    session_start fake_input
     # The installed KWin carries a file capability (cap_sys_resource) that a container may not
     # grant; a copy has none and runs the same.
     cp "$(command -v kwin_wayland)" "$runtime/kwin_wayland"
@@ -375,24 +405,51 @@ kde_start() {
 [Desktop Entry]
 Type=Application
 Name=zuka fake input
-Exec=$runtime/helper
+Exec=$runtime/fake_input
 NoDisplay=true
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
 EOD
+    # No key repeat (see send_keys).
+    cat >"$runtime/.config/kcminputrc" <<EOC
+[Keyboard]
+KeyRepeat=nothing
+EOC
+    # KWin finds that entry through KDE's index of applications, which lists only what a menu
+    # of applications takes in. Debian 12's KDE libraries bring a menu; Debian 13's leave it to
+    # Plasma's workspace, which a KWin alone lacks, so the session brings one that takes all.
+    mkdir -p "$runtime/.config/menus"
+    cat >"$runtime/.config/menus/applications.menu" <<EOM
+<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+ "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
+<Menu>
+  <Name>Applications</Name>
+  <DefaultAppDirs/>
+  <Include><All/></Include>
+</Menu>
+EOM
     [[ $(id -u) -eq 0 ]] && chown -R "$desktop_user:$desktop_user" "$runtime"
+    # KWin draws its screen in a window on a private X server rather than in memory (--virtual),
+    # and the screenshots are of that server. Without a GPU's render node KWin 6 (Debian 13)
+    # composites with QPainter, where it offers no screenshots of its own: their interface
+    # (org.kde.KWin.ScreenShot2, which spectacle calls) belongs to an effect that needs OpenGL.
+    # KWin 5.27 (Debian 12) is driven the same way.
+    start_xvfb 1024x768 || fail "Xvfb did not start"
+    local screen=$DISPLAY
     # shellcheck disable=SC2016 # expanded by the session's shell
     start_as_user kwin XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland \
-        dbus-run-session -- sh -c 'echo $$ >"$0/kwin.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$0/session-bus" && exec "$0/kwin_wayland" --virtual --width 1024 --height 768 --xwayland' "$runtime"
+        dbus-run-session -- sh -c 'echo $$ >"$1/kwin.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$1/session-bus" && exec "$1/kwin_wayland" --x11-display "$2" --width 1024 --height 768 --xwayland' sh "$runtime" "$screen"
     wait_for test -s "$runtime/session-bus" || fail "the session bus did not start"
     session_bus=$(cat "$runtime/session-bus")
     compositor_pid=$(cat "$runtime/kwin.pid")
     wait_for test -S "$runtime/wayland-0" || fail "KWin made no Wayland display"
     wait_for kwin_call --object-path /KWin --method org.kde.KWin.currentDesktop ||
         fail "KWin did not come up"
-    # KWin's Xwayland: the X socket that the user's server made.
-    local x_display="" socket
+    # KWin's Xwayland: the X socket that the user's server made, not the one KWin shows on.
+    local x_display="" socket owner=$desktop_user
+    [[ $(id -u) -eq 0 ]] || owner=$(id -un)
     for _ in $(seq 1 100); do
-        socket=$(find /tmp/.X11-unix -maxdepth 1 -user "$desktop_user" -name 'X*' -print -quit 2>/dev/null || true)
+        socket=$(find /tmp/.X11-unix -maxdepth 1 -user "$owner" -name 'X*' ! -name "X${screen#:}" \
+            -print -quit 2>/dev/null || true)
         [[ -n "$socket" ]] && break
         sleep 0.1
     done
@@ -430,9 +487,11 @@ EOD
     [[ $shown == "$field_left $field_top" ]] ||
         fail "the playfield shows at $shown, not inside the window KWin reports at $field_left $field_top"
     read_frame "$shots/window.png"
-    ((bar_height == words[6] - words[2])) ||
-        fail "the title bar on the screen is $bar_height pixels, KWin's frame $((words[6] - words[2]))"
-    [[ $corner == rounded ]] || fail "the frame's corner is square, not Breeze's ($shots/window.png)"
+    # Breeze 6 (Debian 13) draws a darker line along the frame's top, above the bar.
+    local frame_top=$((words[6] - words[2]))
+    ((bar_height == frame_top || bar_height == frame_top - 1)) ||
+        fail "the title bar on the screen is $bar_height pixels, KWin's frame $frame_top"
+    ((corner >= 3)) || fail "the frame's corner is square, not Breeze's ($shots/window.png)"
 }
 kde_stop() { session_stop; }
 
@@ -457,12 +516,18 @@ source "$here/steps.sh"
 send_keys Num_Lock
 keypad_right=KP_6
 keypad_down=KP_2
+# A key reaches the game some tenths of a second after the screenshot it was chosen on, and a
+# game that ends meanwhile would take a Down on the Start button as a move of the focus to the
+# score box, where Space then types. The keypad's 2 drops the pair as Down does, and the button
+# ignores it.
+drop_key=$keypad_down
 play_two_pairs
 echo "e2e ($setting): the pair shifted, turned and dropped as steered, and left no trace"
 play_to_game_over
 echo "e2e ($setting): played on to GAME OVER!, and Space started a new game"
 if [[ -n "$keep_in" ]]; then
     mkdir -p "$keep_in"
+    rm -rf "${keep_in:?}/$setting-failed"
     cp "$shots/second.png" "$keep_in/$setting.png"
 fi
 echo "e2e ($setting): passed"

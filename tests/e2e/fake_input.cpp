@@ -109,7 +109,9 @@ int main(int argc, char** argv) {
             Pause(20);
         }
     }
-    org_kde_kwin_fake_input_destroy(FakeInput);
+    // The protocol's destroy request came with version 5, after the version bound here: KWin 6
+    // ends the connection of a client that sends it. The object goes with the connection.
+    wl_proxy_destroy(reinterpret_cast<wl_proxy*>(FakeInput));
     wl_registry_destroy(registry);
     wl_display_roundtrip(connection.display);
     return status;

@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -179,29 +181,59 @@ int FindPicture(const QImage& screen, const QImage& picture, int width, int heig
 }
 
 // What a frame looks like above the window's inside, whose top-left corner on the screen is
-// (left, top): the height of the title bar, whether its top-left corner is rounded (the corner
-// pixel is not the bar's colour), and whether a shadow darkens the desktop beside it. Read on
-// the bar's left part, left of any title and right of any icon.
+// (left, top), read on the bar's left part, left of any title and right of any icon:
+// - the height of the title bar and its colour;
+// - the radius of its top-left corner, in pixels: a quarter circle of radius r leaves
+//   r * r * (1 - pi / 4) pixels of its corner square outside, and those are counted. The
+//   edge's anti-aliasing adds a few, so a square corner reads 0 and one of radius 3 reads 5;
+// - whether a line of its own colour, neither the bar's nor the inside's, parts the two;
+// - whether a shadow darkens the desktop beside the frame.
+// Each edge is where the colour jumps, so that a bar shaded from top to bottom is read whole.
 int ReadFrame(const QImage& screen, int left, int top) {
     constexpr int Tolerance = 10;
+    constexpr int Corner = 16;
     const int x = left + 60;
     const QRgb bar = screen.pixel(x, top - 3);
     int barTop = top - 3;
-    while (barTop > 0 && Near(screen.pixel(x, barTop - 1), bar, Tolerance)) {
+    while (barTop > 0 && Near(screen.pixel(x, barTop - 1), screen.pixel(x, barTop), Tolerance)) {
         --barTop;
     }
-    const int middle = (barTop + top) / 2;
+    // The bar's left edge on the rows that reach it: an icon may cover the others.
     int barLeft = x;
-    while (barLeft > 0 && Near(screen.pixel(barLeft - 1, middle), bar, Tolerance)) {
-        --barLeft;
+    for (int y = barTop; y < top - 1; ++y) {
+        int edge = x;
+        while (edge > 0 && Near(screen.pixel(edge - 1, y), screen.pixel(edge, y), Tolerance)) {
+            --edge;
+        }
+        barLeft = std::min(barLeft, edge);
     }
-    const bool rounded = !Near(screen.pixel(barLeft, barTop), bar, Tolerance);
+    // Row by row from the top, the pixels at the left end that are not the bar's colour on that
+    // row, until a row has none: what lies further down the edge (an icon) is not counted.
+    int outside = 0;
+    for (int dy = 0; dy < Corner; ++dy) {
+        const QRgb row = screen.pixel(barLeft + Corner, barTop + dy);
+        int inset = 0;
+        while (inset < Corner &&
+               !Near(screen.pixel(barLeft + inset, barTop + dy), row, Tolerance)) {
+            ++inset;
+        }
+        if (inset == 0) {
+            break;
+        }
+        outside += inset;
+    }
+    const int radius =
+        static_cast<int>(std::lround(std::sqrt(outside / (1 - (std::numbers::pi / 4)))));
+    const QRgb under = screen.pixel(x, top - 1);
+    const bool separator =
+        !Near(under, bar, Tolerance) && !Near(under, screen.pixel(x, top + 1), Tolerance);
     // The desktop well away from the window, and right beside its frame.
+    const int middle = (barTop + top) / 2;
     const QRgb far = screen.pixel(std::max(0, barLeft - 60), middle + 100);
     const QRgb near = screen.pixel(std::max(0, barLeft - 3), middle + 100);
     const bool shadow = qGray(near) + 2 < qGray(far);
-    std::printf("bar %d colour %06x corner %s shadow %s\n", top - barTop, bar & 0xFFFFFF,
-                rounded ? "rounded" : "square", shadow ? "yes" : "no");
+    std::printf("bar %d colour %06x corner %d separator %s shadow %s\n", top - barTop,
+                bar & 0xFFFFFF, radius, separator ? "yes" : "no", shadow ? "yes" : "no");
     return 0;
 }
 

@@ -2,7 +2,7 @@
 # well read from screenshots, and the pairs steered with the keys. Sourced by a script that has
 # set shots (the folder of its screenshots), probe, field_left, field_top and scale (where the
 # field is on the screen), and the functions ${backend}_press_start, _key, _release and _grab,
-# and fail.
+# and fail; drop_key, if set, is the key that play_to_game_over drops the pairs with.
 # shellcheck shell=bash disable=SC2154 # set by the sourcing script
 
 # Milliseconds since the epoch, from the shell's own clock.
@@ -71,8 +71,11 @@ play_two_pairs() {
 # Drops pair after pair where it enters, until the well is full and "GAME OVER!" shows, for at
 # most 60 s; then Space, on the Start button that game over gave the focus, starts a new game on
 # an empty well, without the text. No arrow may be pressed once the game is over: on the
-# focused button it moves the focus on, as it does between a form's controls. Leaves the
-# screenshot of the end in $shots/over.png.
+# focused button it moves the focus on, as it does between a form's controls. A drop is decided
+# on a screenshot, so where a key arrives long after it (a desktop's screenshots and keys go
+# through the compositor), the game may end in between; such a script names in drop_key a key
+# that drops the pair and that the focused button ignores. Leaves the screenshot of the end in
+# $shots/over.png.
 play_to_game_over() {
     local deadline=$(($(now_ms) + 60000)) over=false
     while (($(now_ms) < deadline)); do
@@ -81,7 +84,7 @@ play_to_game_over() {
             over=true
             break
         fi
-        "${backend}_release" Down
+        "${backend}_release" "${drop_key:-Down}"
         # Long enough for the pair to land and the landing to be resolved.
         sleep 0.3
     done

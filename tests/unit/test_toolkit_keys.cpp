@@ -161,7 +161,7 @@ TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
     Press(key::Space);
     Release(key::Space);
     EXPECT_EQ(clicks, 1);
-    std::vector<TDelivered> previewed{{101, {}}};
+    std::vector<TDelivered> previewed{{.Key = 101, .Shift = {}}};
     if (EveryKeyHasItsCode) {
         previewed.push_back({.Key = key::Space.Code, .Shift = {}});
     }

@@ -100,7 +100,7 @@ bool HasGlyphs(HWND control, std::string_view text) {
     std::vector<WORD> glyphs(wide.size());
     GetGlyphIndicesW(font.Dc(), wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
                      GGI_MARK_NONEXISTING_GLYPHS);
-    return std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+    return std::ranges::find(glyphs, 0xFFFF) == glyphs.end();
 }
 
 int PixelHeight(HWND control) {

@@ -419,8 +419,6 @@ EOC
     # Plasma's workspace, which a KWin alone lacks, so the session brings one that takes all.
     mkdir -p "$runtime/.config/menus"
     cat >"$runtime/.config/menus/applications.menu" <<EOM
-<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
- "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
 <Menu>
   <Name>Applications</Name>
   <DefaultAppDirs/>

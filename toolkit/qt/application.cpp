@@ -3,14 +3,10 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
-#include <iostream>
-#include <stdexcept>
 
 #include "toolkit/qt/resources.h"
 
 namespace toolkit {
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -36,6 +32,8 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
+    // Before Qt's application, which the forms' widgets need.
+    forms_.clear();
     Application = nullptr;
 }
 
@@ -63,28 +61,8 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::ShowException(const std::exception& e) {
-    if (ExceptionDisplay) {
-        ExceptionDisplay(e.what());
-    } else if (showing_) {
-        // A handler failing again while a box is open (a tick, say) must not stack up boxes.
-        std::cerr << e.what() << '\n';
-    } else {
-        showing_ = true;
-        QMessageBox::critical(forms_.empty() ? nullptr : forms_.front().get(),
-                              QString::fromStdString(Title), QString::fromUtf8(e.what()));
-        showing_ = false;
-    }
-}
-
-void CallGuarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
-    } catch (...) {
-        Application->ShowException(std::runtime_error("an unknown error occurred"));
-    }
+void TApplication::ShowMessageBox(const std::string& text) {
+    QMessageBox::critical(MainForm(), QString::fromStdString(Title), QString::fromUtf8(text));
 }
 
 } // namespace toolkit

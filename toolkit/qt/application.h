@@ -1,18 +1,15 @@
-// The application object: Qt's, the forms, the message loop, the pump and the exception display.
+// The application object over Qt's: the message loop, the pump and the message box.
 #pragma once
 
 #include <QApplication>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "toolkit/qt/form.h"
+#include "toolkit/application_base.h"
 
 namespace toolkit {
 
-class TApplication {
+class TApplication final : public TApplicationBase {
 public:
     // Starts Qt; there is one application object in a process.
     TApplication(int& argc, char** argv);
@@ -22,37 +19,15 @@ public:
 
     // Prepares the fonts and the icon; call once before creating forms.
     void Initialize();
-    // Creates a form owned by the application. The first one is the main window.
-    template <class T> T& CreateForm() {
-        forms_.push_back(std::make_unique<T>());
-        return dynamic_cast<T&>(*forms_.back());
-    }
     // Shows the main window and runs the message loop until it closes.
     void Run();
-
     // The event pump: dispatches every pending event, then returns.
     void ProcessMessages();
-    // Runs at the start of every pump, where tests deliver events from inside one.
-    std::function<void()> OnProcessMessages;
-
-    // The standard display of an exception: a message box with its text, titled Title.
-    void ShowException(const std::exception& e);
-    // Takes the place of the message box, which would block a test.
-    std::function<void(const std::string& message)> ExceptionDisplay;
-    std::string Title;
 
 private:
+    void ShowMessageBox(const std::string& text) override;
+
     std::unique_ptr<QApplication> qt_;
-    // After Qt's application, so that the forms go first.
-    std::vector<std::unique_ptr<TForm>> forms_;
-    bool showing_{false};
 };
-
-// The one application object, set while it exists.
-extern TApplication* Application;
-
-// Qt does not let an exception unwind through its event loop, so every handler runs guarded: one
-// that escapes is shown with the application's exception display, and the program carries on.
-void CallGuarded(const std::function<void()>& handler);
 
 } // namespace toolkit

@@ -18,9 +18,9 @@ TButton::TButton(TForm& parent) : TControl(parent) {
 }
 
 TImage::TImage(TForm& parent) : TControl(parent) {
-    picture_.Bitmap().OnChange = [this](const QRect& area) {
+    picture_.Bitmap().Changes.OnChange = [this](const TRect& area) {
         seeThrough_ = QPixmap();
-        update(area);
+        update(area.Left, area.Top, area.Width(), area.Height());
     };
 }
 
@@ -40,7 +40,7 @@ void TImage::SetTransparent(bool transparent) {
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {
     TBitmap& bitmap = picture_.Bitmap();
-    bitmap.ChangesShown();
+    bitmap.Changes.Shown();
     if (bitmap.Image().isNull()) {
         return;
     }

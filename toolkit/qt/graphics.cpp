@@ -10,15 +10,15 @@
 
 namespace toolkit {
 
-QFont TFont::ToQFont() const {
-    QFont font(QString::fromUtf8(DefaultFontName));
-    font.setPixelSize(Height);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+QFont ToQFont(const TFont& font) {
+    QFont qt(QString::fromUtf8(DefaultFontName));
+    qt.setPixelSize(font.Height);
+    qt.setStyleStrategy(QFont::NoAntialias);
+    return qt;
 }
 
 void ApplyFont(QWidget& widget, const TFont& font) {
-    widget.setFont(font.ToQFont());
+    widget.setFont(ToQFont(font));
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Text, QColor(ToQRgb(font.Color)));
     palette.setColor(QPalette::WindowText, QColor(ToQRgb(font.Color)));
@@ -36,23 +36,16 @@ void TJPEGImage::LoadFromStream(const TResourceStream& stream) {
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
-    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_) {
-        return CLR_INVALID;
-    }
-    const QRgb c = bitmap_->pixels_[(y * bitmap_->width_) + x];
-    return RGB(qRed(c), qGreen(c), qBlue(c));
+    return bitmap_->pixels_.Get(x, y);
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
-    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_ ||
-        (color & ~0xFFFFFF) != 0) {
-        return;
-    }
     if (!bitmap_->image_.isDetached()) {
         bitmap_->LookUpPixels();
     }
-    bitmap_->pixels_[(y * bitmap_->width_) + x] = ToQRgb(color);
-    bitmap_->PixelChanged(x, y);
+    if (bitmap_->pixels_.Set(x, y, color)) {
+        bitmap_->Changes.AddPixel(x, y);
+    }
 }
 
 void TCanvas::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
@@ -85,7 +78,7 @@ void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     Paint([&](QPainter& painter, QImage& target) {
         const QString s = QString::fromStdString(text);
-        const QFont font = Font.ToQFont();
+        const QFont font = ToQFont(Font);
         const QFontMetrics metrics(font);
         painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
                          QColor(ToQRgb(Brush.Color)));
@@ -113,16 +106,7 @@ void TBitmap::Replace(QImage image) {
     const QRect before = image_.rect();
     image_ = std::move(image);
     LookUpPixels();
-    width_ = image_.width();
-    height_ = image_.height();
     Changed(before.united(image_.rect()));
-}
-
-void TBitmap::Changed(const QRect& area) {
-    if (OnChange && !area.isEmpty() && !pending_.contains(area)) {
-        pending_ |= area;
-        OnChange(pending_);
-    }
 }
 
 } // namespace toolkit

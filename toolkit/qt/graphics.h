@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/font.h"
+#include "toolkit/pixels.h"
 #include "toolkit/types.h"
 
 class QPainter;
@@ -17,35 +19,17 @@ namespace toolkit {
 
 // The same colour as Qt stores an opaque pixel, 0xffRRGGBB.
 constexpr unsigned ToQRgb(TColor c) {
-    const auto u = static_cast<unsigned>(c);
-    return 0xFF000000U | ((u & 0xFFU) << 16) | (u & 0xFF00U) | ((u >> 16) & 0xFFU);
+    return 0xFF000000U | TPixelWords::Swapped(static_cast<std::uint32_t>(c));
 }
 
 class TBitmap;
 class TResourceStream;
 
-// The window's face; where it is not installed a Japanese gothic stands in (TApplication).
-inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
-
-class TFont {
-public:
-    TColor Color{clWindowText};
-    // Character height in pixels.
-    int Height{12};
-
-    // Points are taken at 96 pixels per inch, the resolution the layout is made for.
-    void SetSize(int points) { Height = (points * 96 + 36) / 72; }
-    // Unantialiased, so that text keeps its exact colour.
-    [[nodiscard]] QFont ToQFont() const;
-};
+// The Qt font of `font`, in the window's face, unantialiased so that text keeps its exact colour.
+[[nodiscard]] QFont ToQFont(const TFont& font);
 
 // Gives a widget, and what lies on it without a font of its own, `font` and its colour.
 void ApplyFont(QWidget& widget, const TFont& font);
-
-// A solid brush: it fills the box behind text.
-struct TBrush {
-    TColor Color{clWhite};
-};
 
 // A picture at its natural size, in 32-bit RGB.
 class TGraphic {
@@ -102,31 +86,28 @@ public:
 
     TCanvas& Canvas() { return canvas_; }
 
-    // Set by the control that shows the bitmap: called with the box of all changed since it last
-    // painted (ChangesShown) whenever the box grows, so that a landing makes one repaint.
-    std::function<void(const QRect&)> OnChange;
-    void ChangesShown() { pending_ = QRect(); }
+    // What changed since the control that shows the bitmap last painted.
+    TChangedBox Changes;
 
 private:
     friend class TCanvas;
 
     // 32-bit rows have no padding. Looked up once the picture is replaced or painted, and again
     // before a write while it shares its pixels with a copy; bits() gives it pixels of its own.
-    void LookUpPixels() { pixels_ = reinterpret_cast<QRgb*>(image_.bits()); }
+    void LookUpPixels() {
+        pixels_ = {.Words = reinterpret_cast<std::uint32_t*>(image_.bits()),
+                   .Width = image_.width(),
+                   .Height = image_.height()};
+    }
     void Replace(QImage image);
-    void Changed(const QRect& area);
-    // A pixel asks for the 32 x 32 tile around it: a stamped block makes a few requests, not 1050.
-    void PixelChanged(int x, int y) {
-        if (OnChange && (x < pending_.left() || x > pending_.right() || y < pending_.top() ||
-                         y > pending_.bottom())) {
-            Changed(QRect(x & ~31, y & ~31, 32, 32));
-        }
+    void Changed(const QRect& area) {
+        Changes.Add({.Left = area.left(),
+                     .Top = area.top(),
+                     .Right = area.left() + area.width(),
+                     .Bottom = area.top() + area.height()});
     }
 
-    QRgb* pixels_{};
-    int width_{};
-    int height_{};
-    QRect pending_;
+    TPixelWords pixels_;
     TCanvas canvas_;
 };
 

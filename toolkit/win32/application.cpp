@@ -4,16 +4,11 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
-#include <stdexcept>
-
 #include "toolkit/win32/graphics.h"
 #include "toolkit/win32/text.h"
 #include "toolkit/win32/timer.h"
 
 namespace toolkit {
-
-TApplication* Application = nullptr;
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
     Application = this;
@@ -95,31 +90,10 @@ bool TApplication::DispatchPending() {
     return true;
 }
 
-void TApplication::ShowException(const std::exception& e) {
-    if (ExceptionDisplay) {
-        ExceptionDisplay(e.what());
-    } else if (showing_) {
-        // A handler failing again while a box is open must not stack up boxes.
-        // C's stream: iostreams would add 700 KB to a program that shows no console.
-        std::fputs(e.what(), stderr);
-        std::fputc('\n', stderr);
-    } else {
-        showing_ = true;
-        TForm* owner = MainForm();
-        MessageBoxW(owner != nullptr ? owner->Handle() : nullptr, win32::Wide(e.what()).c_str(),
-                    win32::Wide(Title).c_str(), MB_OK | MB_ICONERROR);
-        showing_ = false;
-    }
-}
-
-void CallGuarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
-    } catch (...) {
-        Application->ShowException(std::runtime_error("an unknown error occurred"));
-    }
+void TApplication::ShowMessageBox(const std::string& text) {
+    TForm* owner = MainForm();
+    MessageBoxW(owner != nullptr ? owner->Handle() : nullptr, win32::Wide(text).c_str(),
+                win32::Wide(Title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace toolkit

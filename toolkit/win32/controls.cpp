@@ -35,7 +35,7 @@ TWinControl::TWinControl(TForm& parent, const wchar_t* className, DWORD style, D
 }
 
 void TWinControl::SetFont(const TFont& font) {
-    font_ = font.Create(win32::ScreenDpi());
+    font_ = FontAt(font, win32::ScreenDpi());
     ownFont_ = true;
     textColor_ = font.Color;
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
@@ -102,7 +102,7 @@ void TLabel::SetCaption(const std::string& caption) {
 }
 
 TImage::TImage(TForm& parent) : TControl(parent) {
-    picture_.Bitmap().OnChange = [this](const TRect& area) {
+    picture_.Bitmap().Changes.OnChange = [this](const TRect& area) {
         Form().Invalidate({.Left = Left() + area.Left,
                            .Top = Top() + area.Top,
                            .Right = Left() + area.Right,
@@ -128,7 +128,7 @@ void TImage::SetTransparent(bool transparent) {
 
 void TImage::Paint(HDC dc) {
     TBitmap& bitmap = picture_.Bitmap();
-    bitmap.ChangesShown();
+    bitmap.Changes.Shown();
     if (!Visible() || bitmap.Empty()) {
         return;
     }

@@ -105,7 +105,7 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetFont(const TFont& font) {
-    font_ = font.Create(win32::ScreenDpi());
+    font_ = FontAt(font, win32::ScreenDpi());
     fontColor_ = font.Color;
     for (TWinControl* control : windowed_) {
         control->TakeFont(font_.get(), fontColor_);

@@ -36,12 +36,6 @@ bool Installed(const wchar_t* face) {
     return found;
 }
 
-// A TColor has red in its low byte, a 32-bit DIB's word blue; the swap goes either way.
-constexpr std::uint32_t SwapRedAndBlue(TColor c) {
-    const auto u = static_cast<std::uint32_t>(c);
-    return ((u & 0xFFU) << 16) | (u & 0xFF00U) | ((u >> 16) & 0xFFU);
-}
-
 BITMAPINFO TopDown32(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -68,10 +62,10 @@ void ChooseFontFace() {
     }
 }
 
-win32::OwnedFont TFont::Create(int dpi) const {
+win32::OwnedFont FontAt(const TFont& wanted, int dpi) {
     LOGFONTW font{};
     // A negative height is the character height, without the leading above it.
-    font.lfHeight = -MulDiv(Height, dpi, 96);
+    font.lfHeight = -MulDiv(wanted.Height, dpi, 96);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = SHIFTJIS_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -97,20 +91,13 @@ void TJPEGImage::DrawOn(HDC dc, int x, int y) const {
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
-    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_) {
-        return CLR_INVALID;
-    }
-    const std::uint32_t w = bitmap_->pixels_[(y * bitmap_->width_) + x];
-    return static_cast<TColor>(SwapRedAndBlue(static_cast<TColor>(w & 0xFFFFFFU)));
+    return bitmap_->pixels_.Get(x, y);
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
-    if (x < 0 || y < 0 || x >= bitmap_->width_ || y >= bitmap_->height_ ||
-        (color & ~0xFFFFFF) != 0) {
-        return;
+    if (bitmap_->pixels_.Set(x, y, color)) {
+        bitmap_->Changes.AddPixel(x, y);
     }
-    bitmap_->pixels_[(y * bitmap_->width_) + x] = SwapRedAndBlue(color);
-    bitmap_->PixelChanged(x, y);
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
@@ -140,7 +127,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     }
     const HDC dc = bitmap_->Dc();
     // The bitmap's pixels are the layout's, whatever the screen's resolution.
-    const win32::OwnedFont font = Font.Create(96);
+    const win32::OwnedFont font = FontAt(Font, 96);
     const win32::Selection selected(dc, font.get());
     SetTextColor(dc, static_cast<COLORREF>(Font.Color));
     // An opaque background fills the text's box with the brush's colour.
@@ -149,12 +136,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const std::wstring wide = win32::Wide(text);
     ::TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
     // Glyphs may reach past their box; text is rare enough to repaint all.
-    bitmap_->Drawn({.Left = 0, .Top = 0, .Right = bitmap_->width_, .Bottom = bitmap_->height_});
+    bitmap_->Drawn({.Left = 0, .Top = 0, .Right = bitmap_->Width(), .Bottom = bitmap_->Height()});
 }
 
 void TBitmap::SetSize(int width, int height) {
     Replace(width, height);
-    std::fill_n(pixels_, static_cast<std::size_t>(width_) * height_, SwapRedAndBlue(clWhite));
+    std::fill_n(pixels_.Words, static_cast<std::size_t>(width) * height, 0xFFFFFFFFU);
 }
 
 void TBitmap::LoadFromResourceName(std::string_view name) {
@@ -173,19 +160,19 @@ void TBitmap::LoadFromResourceName(std::string_view name) {
     Replace(size.bmWidth, size.bmHeight);
     const win32::OwnedDc from(CreateCompatibleDC(nullptr));
     const win32::Selection selected(from.get(), loaded.get());
-    BitBlt(dc_.get(), 0, 0, width_, height_, from.get(), 0, 0, SRCCOPY);
-    Drawn({.Left = 0, .Top = 0, .Right = width_, .Bottom = height_});
+    BitBlt(dc_.get(), 0, 0, Width(), Height(), from.get(), 0, 0, SRCCOPY);
+    Drawn({.Left = 0, .Top = 0, .Right = Width(), .Bottom = Height()});
 }
 
 void TBitmap::DrawOn(HDC dc, int x, int y) const {
     if (!Empty()) {
-        BitBlt(dc, x, y, width_, height_, dc_.get(), 0, 0, SRCCOPY);
+        BitBlt(dc, x, y, Width(), Height(), dc_.get(), 0, 0, SRCCOPY);
     }
 }
 
 void TBitmap::Replace(int width, int height) {
     // A smaller picture leaves part of the old one on show unless that part repaints too.
-    const TRect before{.Left = 0, .Top = 0, .Right = width_, .Bottom = height_};
+    const TRect before{.Left = 0, .Top = 0, .Right = Width(), .Bottom = Height()};
     const BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     win32::OwnedBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -199,39 +186,11 @@ void TBitmap::Replace(int width, int height) {
     // Selecting the new picture releases the old one, which is then freed.
     SelectObject(dc_.get(), dib.get());
     dib_ = std::move(dib);
-    pixels_ = static_cast<std::uint32_t*>(bits);
-    width_ = width;
-    height_ = height;
-    Changed({.Left = 0,
-             .Top = 0,
-             .Right = std::max(before.Right, width),
-             .Bottom = std::max(before.Bottom, height)});
-}
-
-void TBitmap::Drawn(const TRect& area) {
-    GdiFlush();
-    Changed({.Left = std::max(area.Left, 0),
-             .Top = std::max(area.Top, 0),
-             .Right = std::min(area.Right, width_),
-             .Bottom = std::min(area.Bottom, height_)});
-}
-
-void TBitmap::Changed(const TRect& area) {
-    if (!OnChange || area.Width() <= 0 || area.Height() <= 0) {
-        return;
-    }
-    const bool inside = pending_.Width() > 0 && area.Left >= pending_.Left &&
-                        area.Top >= pending_.Top && area.Right <= pending_.Right &&
-                        area.Bottom <= pending_.Bottom;
-    if (inside) {
-        return;
-    }
-    pending_ = pending_.Width() > 0 ? TRect{.Left = std::min(pending_.Left, area.Left),
-                                            .Top = std::min(pending_.Top, area.Top),
-                                            .Right = std::max(pending_.Right, area.Right),
-                                            .Bottom = std::max(pending_.Bottom, area.Bottom)}
-                                    : area;
-    OnChange(pending_);
+    pixels_ = {.Words = static_cast<std::uint32_t*>(bits), .Width = width, .Height = height};
+    Changes.Add({.Left = 0,
+                 .Top = 0,
+                 .Right = std::max(before.Right, width),
+                 .Bottom = std::max(before.Bottom, height)});
 }
 
 } // namespace toolkit

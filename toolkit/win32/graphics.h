@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/font.h"
 #include "toolkit/jpeg.h"
+#include "toolkit/pixels.h"
 #include "toolkit/types.h"
 #include "toolkit/win32/owned.h"
 
@@ -18,29 +20,12 @@ namespace toolkit {
 class TBitmap;
 class TResourceStream;
 
-// The window's face; where it is not installed a Japanese gothic stands in (ChooseFontFace).
-inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
-
 // Finds the face that fonts are made in: DefaultFontName, or the first installed stand-in.
 void ChooseFontFace();
 
-class TFont {
-public:
-    TColor Color{clWindowText};
-    // Character height in pixels.
-    int Height{12};
-
-    // Points are taken at 96 pixels per inch, the resolution the layout is made for.
-    void SetSize(int points) { Height = (points * 96 + 36) / 72; }
-    // At `dpi` pixels per inch: a control's font follows the screen, a canvas's the bitmap (96).
-    // Unantialiased, so that text keeps its exact colour.
-    [[nodiscard]] win32::OwnedFont Create(int dpi) const;
-};
-
-// A solid brush: it fills the box behind text.
-struct TBrush {
-    TColor Color{clWhite};
-};
+// The GDI font of `font` at `dpi` pixels per inch: a control's font follows the screen, a
+// canvas's the bitmap (96). Unantialiased, so that text keeps its exact colour.
+[[nodiscard]] win32::OwnedFont FontAt(const TFont& font, int dpi);
 
 // A picture at its natural size, drawn through GDI.
 class TGraphic {
@@ -105,16 +90,14 @@ public:
 
     TCanvas& Canvas() { return canvas_; }
     [[nodiscard]] bool Empty() const { return !dib_; }
-    [[nodiscard]] int Width() const override { return width_; }
-    [[nodiscard]] int Height() const override { return height_; }
+    [[nodiscard]] int Width() const override { return pixels_.Width; }
+    [[nodiscard]] int Height() const override { return pixels_.Height; }
     void DrawOn(HDC dc, int x, int y) const override;
     // The memory device context that holds the picture, for the control that shows it.
     [[nodiscard]] HDC Dc() const { return dc_.get(); }
 
-    // Set by the control that shows the bitmap: called with the box of all changed since it last
-    // painted (ChangesShown) whenever the box grows, so that a landing makes one repaint.
-    std::function<void(const TRect&)> OnChange;
-    void ChangesShown() { pending_ = {}; }
+    // What changed since the control that shows the bitmap last painted.
+    TChangedBox Changes;
 
 private:
     friend class TCanvas;
@@ -122,26 +105,15 @@ private:
     // A top-down 32-bit DIB section, so that rows are unpadded and row 0 is the top.
     void Replace(int width, int height);
     // GDI may batch its drawing; the pixels are read and written straight after it.
-    void Drawn(const TRect& area);
-    void Changed(const TRect& area);
-    // A pixel asks for the 32 x 32 tile around it: a stamped block makes a few requests, not 1050.
-    void PixelChanged(int x, int y) {
-        if (OnChange && (x < pending_.Left || x >= pending_.Right || y < pending_.Top ||
-                         y >= pending_.Bottom)) {
-            Changed({.Left = x & ~31,
-                     .Top = y & ~31,
-                     .Right = (x & ~31) + 32,
-                     .Bottom = (y & ~31) + 32});
-        }
+    void Drawn(const TRect& area) {
+        GdiFlush();
+        Changes.Add(area);
     }
 
     // Freed after the device context that has it selected.
     win32::OwnedBitmap dib_;
     win32::OwnedDc dc_;
-    std::uint32_t* pixels_{};
-    int width_{};
-    int height_{};
-    TRect pending_;
+    TPixelWords pixels_;
     TCanvas canvas_;
 };
 

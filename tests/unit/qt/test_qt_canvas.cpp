@@ -26,7 +26,7 @@ TEST(QtCanvasFont, TheQtFontHasThePixelHeightOfThePoints) {
     for (const auto& s : sizes) {
         toolkit::TFont font;
         font.SetSize(s.points);
-        EXPECT_EQ(font.ToQFont().pixelSize(), s.pixels) << s.points << " points";
+        EXPECT_EQ(toolkit::ToQFont(font).pixelSize(), s.pixels) << s.points << " points";
     }
 }
 

@@ -4,9 +4,9 @@
 #   cmake -DOBJDUMP=... -DPROGRAM=zuka.exe -P CheckWindowsImports.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Windows' own: the kernel, the window manager, GDI, the common controls, the one for see-through
-# copies, and the C runtime that Windows itself ships.
-set(windows_own COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSIMG32.DLL MSVCRT.DLL USER32.DLL)
+# Windows' own: the kernel, the window manager, GDI, the common controls, the ones for
+# see-through copies and for buffered painting, and the C runtime that Windows itself ships.
+set(windows_own COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSIMG32.DLL MSVCRT.DLL USER32.DLL UXTHEME.DLL)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers
     RESULT_VARIABLE status ERROR_VARIABLE error)

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include "toolkit/win32/graphics.h"
 #include "toolkit/win32/text.h"
@@ -11,11 +12,14 @@
 namespace toolkit {
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
+    // The windows paint through buffers that this keeps for the thread.
+    BufferedPaintInit();
     Application = this;
 }
 
 TApplication::~TApplication() {
     forms_.clear();
+    BufferedPaintUnInit();
     Application = nullptr;
 }
 

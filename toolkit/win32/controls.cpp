@@ -31,7 +31,7 @@ TWinControl::TWinControl(TForm& parent, const wchar_t* className, DWORD style, D
     }
     // The window finds the control of a notification through it.
     SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    parent.AdoptWindowed(*this);
+    TakeFont(parent.Font(), parent.FontColor());
 }
 
 void TWinControl::SetFont(const TFont& font) {
@@ -108,7 +108,6 @@ TImage::TImage(TForm& parent) : TControl(parent) {
                            .Right = Left() + area.Right,
                            .Bottom = Top() + area.Bottom});
     };
-    parent.AdoptImage(*this);
     parent.Adopt(this);
 }
 

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
+    // What its window asks of each control, in creation order: to paint itself, which only a
+    // control without a window of its own does, and to take the window's font.
+    virtual void Paint(HDC /*dc*/) {}
+    virtual void TakeFont(HFONT /*font*/, TColor /*color*/) {}
+
 protected:
     explicit TControl(TForm& parent) : form_(parent) {}
     // Shows the control where its bounds and visibility say, after `before`.
@@ -53,7 +58,7 @@ public:
     // Gives the control its own font instead of the window's.
     void SetFont(const TFont& font);
     // The window's font, for a control that has none of its own.
-    void TakeFont(HFONT font, TColor color);
+    void TakeFont(HFONT font, TColor color) override;
     [[nodiscard]] TColor TextColor() const { return textColor_; }
     // A notification the control sent its window (WM_COMMAND).
     virtual void Notified(WORD /*code*/) {}
@@ -105,7 +110,7 @@ public:
     TCanvas& Canvas();
     void SetTransparent(bool transparent);
     // Paints the picture at its place on `dc`, a device context of the window's client area.
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
 
 protected:
     void Place(const TRect& before) override;

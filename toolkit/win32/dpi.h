@@ -1,13 +1,19 @@
 // The screen's resolution: the layout is made at 96 pixels per inch, and the program, declared
-// DPI-aware in its manifest, scales it to the screen itself.
+// aware of the system's resolution in its manifest, scales it to the screen itself.
 #pragma once
+
+#include <windows.h>
 
 namespace toolkit::win32 {
 
-// Pixels per inch of the screen, read once.
-[[nodiscard]] int ScreenDpi();
+// Pixels per inch of the screen; Windows fixes it for the run of such a program.
+[[nodiscard]] inline int ScreenDpi() {
+    return static_cast<int>(GetDpiForSystem());
+}
 
 // A length of the layout in the screen's pixels.
-[[nodiscard]] int ToScreen(int layoutPixels);
+[[nodiscard]] inline int ToScreen(int layoutPixels) {
+    return MulDiv(layoutPixels, ScreenDpi(), 96);
+}
 
 } // namespace toolkit::win32

@@ -1,5 +1,7 @@
 #include "toolkit/win32/form.h"
 
+#include <uxtheme.h>
+
 #include <algorithm>
 
 #include "toolkit/win32/application.h"
@@ -107,7 +109,7 @@ void TForm::SetColor(TColor color) {
 void TForm::SetFont(const TFont& font) {
     font_ = FontAt(font, win32::ScreenDpi());
     fontColor_ = font.Color;
-    for (TWinControl* control : windowed_) {
+    for (const auto& control : controls_) {
         control->TakeFont(font_.get(), fontColor_);
     }
 }
@@ -129,15 +131,6 @@ void TForm::Show() {
 
 void TForm::Adopt(TControl* control) {
     controls_.emplace_back(control);
-}
-
-void TForm::AdoptWindowed(TWinControl& control) {
-    windowed_.push_back(&control);
-    control.TakeFont(font_.get(), fontColor_);
-}
-
-void TForm::AdoptImage(TImage& image) {
-    images_.push_back(&image);
 }
 
 void TForm::Invalidate(const TRect& area) const {
@@ -216,14 +209,8 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(Handle(), &paint);
-        PaintImages(dc, paint.rcPaint);
+        PaintControls(dc, paint.rcPaint);
         EndPaint(Handle(), &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT: {
-        RECT client;
-        GetClientRect(Handle(), &client);
-        PaintImages(reinterpret_cast<HDC>(w), client);
         return 0;
     }
     case WM_ACTIVATE:
@@ -236,13 +223,6 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
         if (const HWND now = GetFocus(); now != nullptr && IsChild(Handle(), now) != FALSE) {
             return 0;
         }
-        if (focused_ != nullptr && IsChild(Handle(), focused_) != FALSE) {
-            ::SetFocus(focused_);
-            return 0;
-        }
-        break;
-    case WM_SETFOCUS:
-        // Back to the control that had the focus, as a dialog does.
         if (focused_ != nullptr && IsChild(Handle(), focused_) != FALSE) {
             ::SetFocus(focused_);
             return 0;
@@ -262,23 +242,19 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(Handle(), message, w, l);
 }
 
-void TForm::PaintImages(HDC dc, const RECT& area) const {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) {
+void TForm::PaintControls(HDC dc, const RECT& area) const {
+    // Painted off the screen and copied in one piece, so that a sprite never shows half drawn.
+    HDC buffer = nullptr;
+    const HPAINTBUFFER painting =
+        BeginBufferedPaint(dc, &area, BPBF_COMPATIBLEBITMAP, nullptr, &buffer);
+    if (painting == nullptr) {
         return;
     }
-    // Painted off the screen and copied in one piece, so that a sprite never shows half drawn.
-    const win32::OwnedDc buffer(CreateCompatibleDC(dc));
-    const win32::OwnedBitmap pixels(CreateCompatibleBitmap(dc, width, height));
-    const win32::Selection selected(buffer.get(), pixels.get());
-    SetViewportOrgEx(buffer.get(), -area.left, -area.top, nullptr);
-    FillRect(buffer.get(), &area, background_.get());
-    for (TImage* image : images_) {
-        image->Paint(buffer.get());
+    FillRect(buffer, &area, background_.get());
+    for (const auto& control : controls_) {
+        control->Paint(buffer);
     }
-    SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
-    BitBlt(dc, area.left, area.top, width, height, buffer.get(), 0, 0, SRCCOPY);
+    EndBufferedPaint(painting, TRUE);
 }
 
 } // namespace toolkit

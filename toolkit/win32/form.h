@@ -15,8 +15,6 @@
 namespace toolkit {
 
 class TControl;
-class TImage;
-class TWinControl;
 
 class TForm : public TObject {
 public:
@@ -51,8 +49,6 @@ public:
     // What the controls ask of the window that owns them.
     // Called last in the constructor of each control, which the window then frees.
     void Adopt(TControl* control);
-    void AdoptWindowed(TWinControl& control);
-    void AdoptImage(TImage& image);
     // Repaints a rectangle of the client area, given in layout pixels.
     void Invalidate(const TRect& area) const;
     [[nodiscard]] HFONT Font() const { return font_.get(); }
@@ -64,7 +60,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Receive(UINT message, WPARAM w, LPARAM l);
     // The picture controls in creation order, each over the ones before it.
-    void PaintImages(HDC dc, const RECT& area) const;
+    void PaintControls(HDC dc, const RECT& area) const;
 
     win32::OwnedWindow window_;
     win32::OwnedBrush background_;
@@ -73,9 +69,8 @@ private:
     TColor fontColor_{clWindowText};
     // The control that had the focus when the window was last deactivated.
     HWND focused_{};
-    std::vector<TImage*> images_;
-    std::vector<TWinControl*> windowed_;
-    // Destroyed first, while the window they lie on still exists.
+    // In creation order, which is the stacking order of the pictures. Destroyed first, while the
+    // window they lie on still exists.
     std::vector<std::unique_ptr<TControl>> controls_;
 };
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "toolkit/resources.h"
+#include "toolkit/qt/resources.h"
 #include "toolkit/types.h"
 
 namespace {

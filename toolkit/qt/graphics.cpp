@@ -7,6 +7,7 @@
 
 #include "toolkit/jpeg.h"
 #include "toolkit/qt/resources.h"
+#include "toolkit/resources.h"
 
 namespace toolkit {
 

@@ -1,9 +1,10 @@
 #include "toolkit/qt/resources.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
+#include <QResource>
 
+#include "toolkit/resources.h"
 #include "toolkit/types.h"
 
 namespace toolkit {
@@ -25,12 +26,14 @@ QString ResourcePath(std::string_view name, std::string_view type) {
 TResourceStream::TResourceStream(std::string_view name, std::string_view type)
     : name_(std::string(type) + " resource " + std::string(name)) {
     const QString path = ResourcePath(name, type);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const QResource resource(path);
+    // Stored uncompressed, the bytes lie in the program itself.
+    if (path.isEmpty() || !resource.isValid() || resource.data() == nullptr ||
+        resource.compressionAlgorithm() != QResource::NoCompression) {
         throw Exception("resource " + std::string(name) + " of type " + std::string(type) +
                         " not found");
     }
-    bytes_ = file.readAll();
+    bytes_ = {resource.data(), static_cast<std::size_t>(resource.size())};
 }
 
 QImage DecodeDib(std::span<const std::uint8_t> bytes, std::string_view name) {

@@ -50,8 +50,8 @@ void TWinControl::TakeFont(HFONT font, TColor color) {
 
 void TWinControl::Place(const TRect& /*before*/) {
     SetWindowPos(Handle(), nullptr, win32::ToScreen(Left()), win32::ToScreen(Top()),
-                 win32::ToScreen(Left() + Width()) - win32::ToScreen(Left()),
-                 win32::ToScreen(Top() + Height()) - win32::ToScreen(Top()),
+                 win32::ToScreen(Bounds().Right) - win32::ToScreen(Left()),
+                 win32::ToScreen(Bounds().Bottom) - win32::ToScreen(Top()),
                  SWP_NOZORDER | SWP_NOACTIVATE | (Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
@@ -81,24 +81,20 @@ TLabel::TLabel(TForm& parent) : TWinControl(parent, L"STATIC", SS_LEFT | SS_NOPR
 
 void TLabel::SetCaption(const std::string& caption) {
     SetText(caption);
-    // The size in layout pixels: the text measured in the font at the layout's resolution.
-    const HDC screen = GetDC(nullptr);
-    const win32::OwnedFont font = [&] {
-        LOGFONTW shown{};
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)), sizeof(shown),
-                   &shown);
-        shown.lfHeight = MulDiv(shown.lfHeight, 96, win32::ScreenDpi());
-        return win32::OwnedFont(CreateFontIndirectW(&shown));
-    }();
+    // The text measured in the label's font on the screen, in layout pixels rounded up, so that
+    // none of it is cut off.
+    const HDC dc = GetDC(Handle());
     SIZE size{};
     {
-        const win32::Selection selected(screen, font.get());
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
+        const win32::Selection selected(
+            dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
         const std::wstring wide = win32::Wide(caption);
-        GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     }
-    ReleaseDC(nullptr, screen);
-    SetBounds(Left(), Top(), size.cx, size.cy);
+    ReleaseDC(Handle(), dc);
+    const int dpi = win32::ScreenDpi();
+    SetBounds(Left(), Top(), ((size.cx * 96) + dpi - 1) / dpi, ((size.cy * 96) + dpi - 1) / dpi);
 }
 
 TImage::TImage(TForm& parent) : TControl(parent) {
@@ -121,8 +117,7 @@ TCanvas& TImage::Canvas() {
 
 void TImage::SetTransparent(bool transparent) {
     transparent_ = transparent;
-    Place(
-        TRect{.Left = Left(), .Top = Top(), .Right = Left() + Width(), .Bottom = Top() + Height()});
+    Place(Bounds());
 }
 
 void TImage::Paint(HDC dc) {
@@ -131,9 +126,8 @@ void TImage::Paint(HDC dc) {
     if (!Visible() || bitmap.Empty()) {
         return;
     }
-    // The picture at its natural size from the control's top-left, in the screen's pixels: at
-    // 200 % each pixel shows as two by two.
-    // A picture larger than its control is cut at the control's edges.
+    // The picture at its natural size from the control's top-left, cut at the control's edges,
+    // in the screen's pixels: at 200 % each pixel shows as two by two.
     const int shownWidth = std::min(bitmap.Width(), Width());
     const int shownHeight = std::min(bitmap.Height(), Height());
     const int left = win32::ToScreen(Left());
@@ -152,8 +146,7 @@ void TImage::Paint(HDC dc) {
 
 void TImage::Place(const TRect& before) {
     Form().Invalidate(before);
-    Form().Invalidate(
-        TRect{.Left = Left(), .Top = Top(), .Right = Left() + Width(), .Bottom = Top() + Height()});
+    Form().Invalidate(Bounds());
 }
 
 } // namespace toolkit

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] int Top() const { return bounds_.Top; }
     [[nodiscard]] int Width() const { return bounds_.Width(); }
     [[nodiscard]] int Height() const { return bounds_.Height(); }
+    [[nodiscard]] const TRect& Bounds() const { return bounds_; }
     void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
     void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
     void SetBounds(int left, int top, int width, int height);

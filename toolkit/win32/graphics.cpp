@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "toolkit/win32/resources.h"
+#include "toolkit/resources.h"
 #include "toolkit/win32/text.h"
 
 namespace toolkit {

@@ -1,4 +1,4 @@
-#include "toolkit/win32/resources.h"
+#include "toolkit/resources.h"
 
 #include <windows.h>
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "toolkit/graphics.h"
+#include "toolkit/qt/resources.h"
 #include "toolkit/resources.h"
 
 namespace zuka::test {

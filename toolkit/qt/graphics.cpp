@@ -49,20 +49,19 @@ void TCanvas::SetPixels(int x, int y, TColor color) {
     }
 }
 
-void TCanvas::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
-    QImage& target = bitmap_->image_;
-    if (!target.isNull()) {
-        QPainter painter(&target);
+void TBitmap::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
+    if (!image_.isNull()) {
+        QPainter painter(&image_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        bitmap_->Changed(paint(painter, target));
+        Changed(paint(painter, image_));
     }
     // A painter may give the picture pixels of its own.
-    bitmap_->LookUpPixels();
+    LookUpPixels();
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
     // Qt's painter: a memcpy of our own would save 0.3 us a cell (bench/bench_copy_rect.cpp).
-    Paint([&](QPainter& painter, QImage& /*target*/) {
+    bitmap_->Paint([&](QPainter& painter, QImage& /*target*/) {
         const QRect from(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
         painter.drawImage(QPoint(destRect.Left, destRect.Top), source.bitmap_->Image(), from);
         return QRect(QPoint(destRect.Left, destRect.Top), from.size());
@@ -70,14 +69,14 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-    Paint([&](QPainter& painter, QImage& /*target*/) {
+    bitmap_->Paint([&](QPainter& painter, QImage& /*target*/) {
         painter.drawImage(x, y, graphic.Image());
         return QRect(QPoint(x, y), graphic.Image().size());
     });
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    Paint([&](QPainter& painter, QImage& target) {
+    bitmap_->Paint([&](QPainter& painter, QImage& target) {
         const QString s = QString::fromStdString(text);
         const QFont font = ToQFont(Font);
         const QFontMetrics metrics(font);

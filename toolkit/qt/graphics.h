@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/canvas.h"
 #include "toolkit/font.h"
 #include "toolkit/pixels.h"
 #include "toolkit/types.h"
@@ -46,32 +47,6 @@ public:
     void LoadFromStream(const TResourceStream& stream);
 };
 
-class TCanvas {
-public:
-    explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
-
-    // Straight to memory, not through Qt: the costliest landing stamps 133 blocks of 1050 pixels.
-    // Outside the bitmap a read gives CLR_INVALID; a write there, or of no colour, does nothing.
-    [[nodiscard]] TColor Pixels(int x, int y) const;
-    void SetPixels(int x, int y, TColor color);
-
-    // One to one onto `destRect`, a rectangle of the same size; clipped to both bitmaps.
-    void CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect);
-    // At its natural size with its top-left corner at (x, y), clipped.
-    void Draw(int x, int y, const TGraphic& graphic);
-    // `text` (UTF-8) in `Font` with its top-left at (x, y), on its box filled with `Brush`.
-    void TextOut(int x, int y, const std::string& text);
-
-    TFont Font;
-    TBrush Brush;
-
-private:
-    // `paint` returns the part it changed.
-    void Paint(const std::function<QRect(QPainter&, QImage&)>& paint);
-
-    TBitmap* bitmap_;
-};
-
 class TBitmap final : public TGraphic {
 public:
     TBitmap() : canvas_(*this) {}
@@ -100,6 +75,8 @@ private:
                    .Height = image_.height()};
     }
     void Replace(QImage image);
+    // Draws with Qt's painter; `paint` returns the part it changed.
+    void Paint(const std::function<QRect(QPainter&, QImage&)>& paint);
     void Changed(const QRect& area) {
         Changes.Add({.Left = area.left(),
                      .Top = area.top(),

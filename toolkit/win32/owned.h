@@ -9,26 +9,20 @@
 
 namespace toolkit::win32 {
 
-struct WindowFree {
-    void operator()(HWND h) const { DestroyWindow(h); }
+// Frees a handle of type Handle with the call Free.
+template <class Handle, auto Free> struct Freeing {
+    void operator()(Handle h) const { Free(h); }
 };
-struct DcFree {
-    void operator()(HDC h) const { DeleteDC(h); }
-};
-struct GdiObjectFree {
-    void operator()(HGDIOBJ h) const { DeleteObject(h); }
-};
-struct KernelObjectFree {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
+template <class Handle, auto Free>
+using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Freeing<Handle, Free>>;
 
-using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowFree>;
+using OwnedWindow = Owned<HWND, DestroyWindow>;
 // A memory device context, made by CreateCompatibleDC.
-using OwnedDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcFree>;
-using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectFree>;
-using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectFree>;
-using OwnedBrush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiObjectFree>;
-using OwnedHandle = std::unique_ptr<void, KernelObjectFree>;
+using OwnedDc = Owned<HDC, DeleteDC>;
+using OwnedBitmap = Owned<HBITMAP, DeleteObject>;
+using OwnedFont = Owned<HFONT, DeleteObject>;
+using OwnedBrush = Owned<HBRUSH, DeleteObject>;
+using OwnedHandle = Owned<HANDLE, CloseHandle>;
 
 // Selects `object` into `dc` while it lives, and the one it replaced back after.
 class Selection {

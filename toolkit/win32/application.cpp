@@ -35,22 +35,18 @@ void TApplication::Initialize() {
 void TApplication::Run() {
     forms_.at(0)->Show();
     while (true) {
+        const std::vector<TTimer*> running = TTimer::Running();
         std::vector<HANDLE> timers;
-        for (const TTimer* timer : TTimer::Running()) {
+        for (const TTimer* timer : running) {
             timers.push_back(timer->Handle());
         }
-        const auto count = static_cast<DWORD>(timers.size());
-        // Wakes for a message or for a timer that is due, whichever comes first.
-        const DWORD woken = MsgWaitForMultipleObjectsEx(count, timers.data(), INFINITE, QS_ALLINPUT,
-                                                        MWMO_INPUTAVAILABLE);
-        if (woken < WAIT_OBJECT_0 + count) {
-            const HANDLE due = timers[woken - WAIT_OBJECT_0];
-            for (TTimer* timer : TTimer::Running()) {
-                if (timer->Handle() == due) {
-                    timer->Tick();
-                    break;
-                }
-            }
+        // Wakes for a timer that is due or for a message, whichever comes first.
+        const DWORD woken =
+            MsgWaitForMultipleObjectsEx(static_cast<DWORD>(timers.size()), timers.data(), INFINITE,
+                                        QS_ALLINPUT, MWMO_INPUTAVAILABLE) -
+            WAIT_OBJECT_0;
+        if (woken < running.size()) {
+            running[woken]->Tick();
         }
         if (!DispatchPending()) {
             return;

@@ -26,9 +26,6 @@ namespace zuka::test {
 
 namespace {
 
-using toolkit::win32::OwnedBitmap;
-using toolkit::win32::OwnedDc;
-using toolkit::win32::OwnedFont;
 using toolkit::win32::Selection;
 
 // Screen pixels back to the layout's.
@@ -43,35 +40,20 @@ TBox LayoutBox(const RECT& r) {
             .Height = ToLayout(r.bottom) - ToLayout(r.top)};
 }
 
-// Reads `width` x `height` pixels from (x, y) of `dc` into a picture.
+// Reads `width` x `height` pixels from (x, y) of `dc` into a picture, through a bitmap of the
+// toolkit's, whose canvas reads them.
 TShot Read(HDC dc, int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) {
         return {};
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const OwnedBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const OwnedDc into(CreateCompatibleDC(nullptr));
-    {
-        const Selection selected(into.get(), copy.get());
-        BitBlt(into.get(), 0, 0, width, height, dc, x, y, SRCCOPY);
-        GdiFlush();
-    }
+    toolkit::TBitmap copy;
+    copy.SetSize(width, height);
+    BitBlt(copy.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
+    GdiFlush();
     TShot shot(width, height);
-    const auto* words = static_cast<const std::uint32_t*>(bits);
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
-            const std::uint32_t w = words[(row * width) + col];
-            // A DIB's word has blue low, a TColor red.
-            shot.Set(col, row,
-                     static_cast<toolkit::TColor>(((w & 0xFFU) << 16) | (w & 0xFF00U) |
-                                                  ((w >> 16) & 0xFFU)));
+            shot.Set(col, row, copy.Canvas().Pixels(col, row));
         }
     }
     return shot;

@@ -1,5 +1,5 @@
 // Readers of the byte layouts that the pictures are stored in: integers, a 4-bit DIB and its
-// palette, for the tests of the resources' formats.
+// palette, for the tests of the resources' formats; and the backgrounds' listed sizes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,11 +7,31 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zuka::test::layout {
+
+// A background picture and the size it is listed at.
+struct BackgroundCase {
+    const char* resource;
+    int width;
+    int height;
+};
+
+inline void PrintTo(const BackgroundCase& c, std::ostream* os) {
+    *os << c.resource;
+}
+
+inline const BackgroundCase Backgrounds[] = {
+    {.resource = "JPEG1", .width = 276, .height = 505},
+    {.resource = "JPEG2", .width = 270, .height = 424},
+    {.resource = "JPEG3", .width = 235, .height = 379},
+    {.resource = "JPEG4", .width = 258, .height = 372},
+    {.resource = "JPEG5", .width = 264, .height = 447},
+};
 
 using TBytes = std::vector<std::uint8_t>;
 

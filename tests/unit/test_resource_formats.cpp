@@ -149,16 +149,6 @@ int countHuffmanTables(const std::vector<Segment>& dhts) {
 
 // ---- backgrounds ----
 
-struct BackgroundCase {
-    const char* resource;
-    int width;
-    int height;
-};
-
-void PrintTo(const BackgroundCase& c, std::ostream* os) {
-    *os << c.resource;
-}
-
 class BackgroundJpeg : public ::testing::TestWithParam<BackgroundCase> {
 protected:
     void SetUp() override {
@@ -251,12 +241,7 @@ TEST_P(BackgroundJpeg, ShownRegionKeepsClearOfBlockColours) {
     EXPECT_GE(nearestExtreme, kMinExtremeDistance * kMinExtremeDistance);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllBackgrounds, BackgroundJpeg,
-                         ::testing::Values(BackgroundCase{"JPEG1", 276, 505},
-                                           BackgroundCase{"JPEG2", 270, 424},
-                                           BackgroundCase{"JPEG3", 235, 379},
-                                           BackgroundCase{"JPEG4", 258, 372},
-                                           BackgroundCase{"JPEG5", 264, 447}),
+INSTANTIATE_TEST_SUITE_P(AllBackgrounds, BackgroundJpeg, ::testing::ValuesIn(Backgrounds),
                          [](const auto& info) { return std::string(info.param.resource); });
 
 // ---- block pictures ----

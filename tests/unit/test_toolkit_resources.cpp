@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/case_names.h"
+#include "support/mentions.h"
 #include "support/pictures.h"
 #include "support/shown.h"
 #include "toolkit/graphics.h"
@@ -19,15 +20,6 @@
 
 namespace zuka::test {
 namespace {
-
-// Passes when `text` holds `fragment`, and shows the whole text when it does not.
-::testing::AssertionResult Mentions(const char* text, const std::string& fragment) {
-    if (std::string(text).find(fragment) != std::string::npos) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" does not mention \"" << fragment << "\"";
-}
 
 using TBytes = std::vector<std::uint8_t>;
 

@@ -15,18 +15,13 @@
 namespace zuka::test {
 namespace {
 
-// Catches a Qt font of another pixel size than the toolkit font's points at 96 dpi.
-TEST(QtCanvasFont, TheQtFontHasThePixelHeightOfThePoints) {
-    const struct {
-        int points, pixels;
-    } sizes[] = {{.points = 8, .pixels = 11},
-                 {.points = 9, .pixels = 12},
-                 {.points = 12, .pixels = 16},
-                 {.points = 25, .pixels = 33}};
-    for (const auto& s : sizes) {
+// Catches a Qt font of another pixel size than the toolkit font's height (which
+// CanvasFont.PointSizesAreTakenAt96PixelsPerInch pins for these points).
+TEST(QtCanvasFont, TheQtFontHasTheToolkitFontsPixelHeight) {
+    for (const int points : {8, 9, 12, 25}) {
         toolkit::TFont font;
-        font.SetSize(s.points);
-        EXPECT_EQ(toolkit::ToQFont(font).pixelSize(), s.pixels) << s.points << " points";
+        font.SetSize(points);
+        EXPECT_EQ(toolkit::ToQFont(font).pixelSize(), font.Height) << points << " points";
     }
 }
 

@@ -21,16 +21,6 @@ namespace {
 
 using namespace zuka::test::layout;
 
-struct BackgroundCase {
-    const char* resource;
-    int width;
-    int height;
-};
-
-void PrintTo(const BackgroundCase& c, std::ostream* os) {
-    *os << c.resource;
-}
-
 class QtBackgroundJpeg : public ::testing::TestWithParam<BackgroundCase> {
 protected:
     void SetUp() override {
@@ -48,12 +38,7 @@ TEST_P(QtBackgroundJpeg, QtDecodesItAtTheListedSize) {
     EXPECT_EQ(image.height(), GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllBackgrounds, QtBackgroundJpeg,
-                         ::testing::Values(BackgroundCase{"JPEG1", 276, 505},
-                                           BackgroundCase{"JPEG2", 270, 424},
-                                           BackgroundCase{"JPEG3", 235, 379},
-                                           BackgroundCase{"JPEG4", 258, 372},
-                                           BackgroundCase{"JPEG5", 264, 447}),
+INSTANTIATE_TEST_SUITE_P(AllBackgrounds, QtBackgroundJpeg, ::testing::ValuesIn(Backgrounds),
                          [](const auto& info) { return std::string(info.param.resource); });
 
 // ---- icon ----

@@ -13,21 +13,13 @@
 #include <span>
 #include <string>
 
+#include "support/mentions.h"
 #include "toolkit/graphics.h"
 #include "toolkit/qt/resources.h"
 #include "toolkit/resources.h"
 
 namespace zuka::test {
 namespace {
-
-// Passes when `text` holds `fragment`, and shows the whole text when it does not.
-::testing::AssertionResult Mentions(const char* text, const std::string& fragment) {
-    if (std::string(text).find(fragment) != std::string::npos) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" does not mention \"" << fragment << "\"";
-}
 
 QByteArray ResourceBytes(const char* name, std::string_view type) {
     const toolkit::TResourceStream stream(name, type);

@@ -50,20 +50,11 @@ fail() {
 # ---- The session: an unprivileged user, its runtime folder, its buses -------------------------
 # gnome-shell will not run as root, and neither should KWin; as root the test runs the desktop,
 # the game and the tools as a user of its own, made for the test and removed after it.
-desktop_user=zuka-desktop
+test_user=zuka-desktop
 made_user=false
 runtime=""
 # The process ids this test starts, each ended by its id when it ends.
 started=()
-
-as_user() {
-    local vars=(PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" "$@")
-    if [[ $(id -u) -eq 0 ]]; then
-        setpriv --reuid="$desktop_user" --regid="$desktop_user" --clear-groups env -i "${vars[@]}"
-    else
-        env -i "${vars[@]}"
-    fi
-}
 
 # Waits up to 30 s for the command to succeed.
 wait_for() {
@@ -81,7 +72,7 @@ start_as_user() {
     shift
     local vars=(PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" "$@")
     if [[ $(id -u) -eq 0 ]]; then
-        setpriv --reuid="$desktop_user" --regid="$desktop_user" --clear-groups env -i "${vars[@]}" \
+        setpriv --reuid="$test_user" --regid="$test_user" --clear-groups env -i "${vars[@]}" \
             >"$runtime/$name.log" 2>&1 &
     else
         env -i "${vars[@]}" >"$runtime/$name.log" 2>&1 &
@@ -90,11 +81,7 @@ start_as_user() {
 }
 
 session_start() {
-    if [[ $(id -u) -eq 0 ]] && ! id "$desktop_user" >/dev/null 2>&1; then
-        useradd --system --user-group --no-create-home --home-dir /nonexistent \
-            --shell /usr/sbin/nologin "$desktop_user"
-        made_user=true
-    fi
+    make_test_user
     # Xwayland's sockets go there; a machine makes it at boot, a fresh tree may lack it.
     if [[ ! -d /tmp/.X11-unix && $(id -u) -eq 0 ]]; then
         mkdir -m 1777 /tmp/.X11-unix
@@ -109,7 +96,7 @@ session_start() {
         cp "$helpers/zuka_$helper" "$runtime/$helper"
     done
     mkdir -p "$runtime/.local/share/applications" "$runtime/.config"
-    [[ $(id -u) -eq 0 ]] && chown -R "$desktop_user:$desktop_user" "$runtime"
+    [[ $(id -u) -eq 0 ]] && chown -R "$test_user:$test_user" "$runtime"
     return 0
 }
 
@@ -155,8 +142,8 @@ session_stop() {
     stop_xvfb
     # A process of the user that left the tree (a daemon) is still the test's; it is named, and
     # ended by its id.
-    if [[ $(id -u) -eq 0 ]] && id "$desktop_user" >/dev/null 2>&1; then
-        for pid in $(pgrep -u "$desktop_user" || true); do
+    if [[ $(id -u) -eq 0 ]] && id "$test_user" >/dev/null 2>&1; then
+        for pid in $(pgrep -u "$test_user" || true); do
             echo "e2e ($setting): process $pid ($(cat "/proc/$pid/comm" 2>/dev/null)) outlived its parent; ended" >&2
             kill -9 "$pid" 2>/dev/null || true
         done
@@ -165,7 +152,7 @@ session_stop() {
         rm -rf "$runtime"
     fi
     if $made_user; then
-        userdel "$desktop_user" 2>/dev/null || true
+        userdel "$test_user" 2>/dev/null || true
     fi
     return 0
 }
@@ -299,7 +286,7 @@ EOC
     # The game's desktop entry, by which the shell names its window and finds its icon.
     sed "s|^Exec=.*|Exec=$runtime/zuka|" "$here/../../packaging/$app_id.desktop" \
         >"$runtime/.local/share/applications/$app_id.desktop"
-    [[ $(id -u) -eq 0 ]] && chown -R "$desktop_user:$desktop_user" "$runtime"
+    [[ $(id -u) -eq 0 ]] && chown -R "$test_user:$test_user" "$runtime"
     start_as_user system-bus dbus-daemon --config-file="$runtime/system-bus.conf" --nofork
     wait_for test -S "$runtime/system-bus" || fail "the system bus did not start"
     # shellcheck disable=SC2016 # expanded by the session's shell
@@ -425,7 +412,7 @@ EOC
   <Include><All/></Include>
 </Menu>
 EOM
-    [[ $(id -u) -eq 0 ]] && chown -R "$desktop_user:$desktop_user" "$runtime"
+    [[ $(id -u) -eq 0 ]] && chown -R "$test_user:$test_user" "$runtime"
     # KWin draws its screen in a window on a private X server rather than in memory (--virtual),
     # and the screenshots are of that server. Without a GPU's render node KWin 6 (Debian 13)
     # composites with QPainter, where it offers no screenshots of its own: their interface
@@ -443,7 +430,7 @@ EOM
     wait_for kwin_call --object-path /KWin --method org.kde.KWin.currentDesktop ||
         fail "KWin did not come up"
     # KWin's Xwayland: the X socket that the user's server made, not the one KWin shows on.
-    local x_display="" socket owner=$desktop_user
+    local x_display="" socket owner=$test_user
     [[ $(id -u) -eq 0 ]] || owner=$(id -un)
     for _ in $(seq 1 100); do
         socket=$(find /tmp/.X11-unix -maxdepth 1 -user "$owner" -name 'X*' ! -name "X${screen#:}" \

@@ -151,26 +151,13 @@ wine_start() {
 # ---- Wayland ------------------------------------------------------------------------------------
 # sway will not run as root; as root the test runs the compositor, the game and the tools as an
 # unprivileged user of its own, made for the test and removed after it.
-wayland_user=zuka-e2e
+test_user=zuka-e2e
 made_user=false
 runtime=""
 sway_pid=""
 
-as_user() {
-    local vars=(PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" "$@")
-    if [[ $(id -u) -eq 0 ]]; then
-        setpriv --reuid="$wayland_user" --regid="$wayland_user" --clear-groups env -i "${vars[@]}"
-    else
-        env -i "${vars[@]}"
-    fi
-}
-
 wayland_start() {
-    if [[ $(id -u) -eq 0 ]] && ! id "$wayland_user" >/dev/null 2>&1; then
-        useradd --system --user-group --no-create-home --home-dir /nonexistent \
-            --shell /usr/sbin/nologin "$wayland_user"
-        made_user=true
-    fi
+    make_test_user
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
     # The game is copied where the user may run it: it carries its pictures inside.
@@ -179,7 +166,7 @@ wayland_start() {
 output HEADLESS-1 resolution 1024x768 position 0 0
 xwayland disable
 EOF
-    [[ $(id -u) -eq 0 ]] && chown -R "$wayland_user:$wayland_user" "$runtime"
+    [[ $(id -u) -eq 0 ]] && chown -R "$test_user:$test_user" "$runtime"
     as_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway --config "$runtime/sway.config" >"$runtime/sway.log" 2>&1 &
     sway_pid=$!
@@ -243,14 +230,14 @@ wayland_stop() {
     [[ -n "$sway_pid" ]] && { kill "$sway_pid" 2>/dev/null || true; }
     wait 2>/dev/null || true
     # Whatever the user still runs ends with the test.
-    if [[ $(id -u) -eq 0 ]] && id "$wayland_user" >/dev/null 2>&1; then
-        pkill -u "$wayland_user" || true
+    if [[ $(id -u) -eq 0 ]] && id "$test_user" >/dev/null 2>&1; then
+        pkill -u "$test_user" || true
     fi
     if [[ -n "$runtime" && "$runtime" == /tmp/* ]]; then
         rm -rf "$runtime"
     fi
     if $made_user; then
-        userdel "$wayland_user" 2>/dev/null || true
+        userdel "$test_user" 2>/dev/null || true
     fi
     return 0
 }

@@ -1,9 +1,31 @@
-# The play of the end-to-end tests, shared by tests/e2e/play.sh and tests/e2e/desktop.sh: the
-# well read from screenshots, and the pairs steered with the keys. Sourced by a script that has
-# set shots (the folder of its screenshots), probe, field_left, field_top and scale (where the
-# field is on the screen), and the functions ${backend}_press_start, _key, _release and _grab,
-# and fail; drop_key, if set, is the key that play_to_game_over drops the pairs with.
+# What the end-to-end tests share, in tests/e2e/play.sh and tests/e2e/desktop.sh: the user they
+# play as, the well read from screenshots, and the pairs steered with the keys. Sourced by a
+# script that has set shots (the folder of its screenshots), probe, field_left, field_top and
+# scale (where the field is on the screen), test_user, runtime and made_user, and the functions
+# ${backend}_press_start, _key, _release and _grab, and fail; drop_key, if set, is the key that
+# play_to_game_over drops the pairs with.
 # shellcheck shell=bash disable=SC2154 # set by the sourcing script
+
+# As root, a test plays as an unprivileged user of its own, test_user (set by the sourcing script),
+# made for the test (made_user tells) and removed after it: the compositors will not run as root.
+make_test_user() {
+    if [[ $(id -u) -eq 0 ]] && ! id "$test_user" >/dev/null 2>&1; then
+        useradd --system --user-group --no-create-home --home-dir /nonexistent \
+            --shell /usr/sbin/nologin "$test_user"
+        made_user=true
+    fi
+}
+
+# as_user [NAME=VALUE...] COMMAND...: runs the command as that user, with nothing in its
+# environment but the settings given and the runtime folder as its home.
+as_user() {
+    local vars=(PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" "$@")
+    if [[ $(id -u) -eq 0 ]]; then
+        setpriv --reuid="$test_user" --regid="$test_user" --clear-groups env -i "${vars[@]}"
+    else
+        env -i "${vars[@]}"
+    fi
+}
 
 # Milliseconds since the epoch, from the shell's own clock.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }

@@ -106,7 +106,9 @@ bool XServerAnswers(const std::string& display) {
     }
     const std::string host = display.substr(0, colon);
     const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+    // X displays are numbered in a few digits; a longer number names none, and would not fit.
+    if (number.empty() || number.size() > 5 ||
+        number.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
     if (host.empty() || host == "unix") {
@@ -162,21 +164,28 @@ std::string Joined(const std::vector<std::string>& displays, std::string_view wo
 
 // The one line the program says when Qt cannot start. Where no display answers (started over
 // ssh or from a service, say), that is all there is to say. Where one answers, Qt failed for
-// another reason (a platform plugin that is missing or broken), and its own messages tell which.
-std::string FatalMessage(std::string_view program) {
+// another reason (a platform plugin that is missing or broken), and its own messages, which
+// follow the line, tell which.
+struct FatalLine {
+    std::string Text;
+    bool QtTellsMore{};
+};
+
+FatalLine FatalMessage(std::string_view program) {
     const std::vector<std::string> named = NamedDisplays(false);
     const std::vector<std::string> answering = NamedDisplays(true);
-    std::string message(program);
+    const std::string start(program);
     if (named.empty()) {
-        return message + ": no display to show the window on: neither WAYLAND_DISPLAY nor DISPLAY "
-                         "is set";
+        return {.Text = start + ": no display to show the window on: neither WAYLAND_DISPLAY nor "
+                                "DISPLAY is set"};
     }
     if (answering.empty()) {
-        return message + ": cannot open " + Joined(named, "or");
+        return {.Text = start + ": cannot open " + Joined(named, "or")};
     }
-    return message + ": " + Joined(answering, "and") +
-           (answering.size() == 1 ? " answers" : " answer") +
-           ", but Qt cannot start on it; Qt says:";
+    return {.Text = start + ": " + Joined(answering, "and") +
+                    (answering.size() == 1 ? " answers" : " answer") +
+                    ", but Qt cannot start on it; Qt says:",
+            .QtTellsMore = true};
 }
 
 std::string ProgramName(int argc, char** argv) {
@@ -203,9 +212,9 @@ struct StartupMessages {
             Held.push_back(line);
             return;
         }
-        const std::string message = FatalMessage(Program);
-        std::fprintf(stderr, "%s\n", message.c_str());
-        if (message.ends_with(':')) {
+        const FatalLine message = FatalMessage(Program);
+        std::fprintf(stderr, "%s\n", message.Text.c_str());
+        if (message.QtTellsMore) {
             for (const QString& held : Held) {
                 PrintLine(held);
             }

@@ -22,6 +22,8 @@ cases=(
     "DISPLAY=$x_display|cannot open the X display $x_display"
     "WAYLAND_DISPLAY=wayland-404|cannot open the Wayland display wayland-404"
     "WAYLAND_DISPLAY=wayland-404 DISPLAY=$x_display|cannot open the Wayland display wayland-404 or the X display $x_display"
+    # A display number too long for any server must not throw inside Qt's message handler.
+    "DISPLAY=localhost:99999999999999999999|cannot open the X display localhost:99999999999999999999"
 )
 for c in "${cases[@]}"; do
     read -r -a displays <<<"${c%%|*}"

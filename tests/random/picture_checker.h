@@ -25,7 +25,8 @@ public:
     [[nodiscard]] long long StampedLow() const { return stampedLow_; }
 
 private:
-    // One colour a pixel, row after row.
+    // One colour a pixel, row after row: unchecked where the tests' TShot checks each index,
+    // which would double the time of randomized play, whose every check reads the whole field.
     using Picture = std::vector<toolkit::TColor>;
     // How a cell's expected pixels were made, for the report.
     enum class Made { Background, Template, AsBefore };

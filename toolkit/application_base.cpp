@@ -18,7 +18,7 @@ void TApplicationBase::ShowException(const std::exception& e) {
         std::fputc('\n', stderr);
     } else {
         showing_ = true;
-        ShowMessageBox(e.what());
+        ShowMessageBox(MainForm(), Title, e.what());
         showing_ = false;
     }
 }

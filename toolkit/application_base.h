@@ -41,15 +41,15 @@ protected:
     TApplicationBase() = default;
     ~TApplicationBase() = default;
 
-    // The platform's modal message box, showing `text`.
-    virtual void ShowMessageBox(const std::string& text) = 0;
-
     // Each platform frees them while the windowing system still runs.
     std::vector<std::unique_ptr<TForm>> forms_;
 
 private:
     bool showing_{false};
 };
+
+// The platform's modal error box over `owner`, which may be null.
+void ShowMessageBox(TForm* owner, const std::string& title, const std::string& text);
 
 class TApplication;
 // The one application object, each platform's, set while it exists.

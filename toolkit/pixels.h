@@ -10,8 +10,9 @@
 
 namespace toolkit {
 
-// 32-bit words, rows top first and unpadded, each 0x??RRGGBB: the layout of Qt's RGB32 picture
-// and of a top-down 32-bit DIB alike.
+// A view of 32-bit words, rows top first and unpadded, each 0x??RRGGBB: the layout of Qt's RGB32
+// picture and of a top-down 32-bit DIB alike. Like a span, it owns nothing, so writing a pixel
+// leaves the view itself as it was.
 struct TPixelWords {
     std::uint32_t* Words{};
     int Width{};
@@ -31,7 +32,7 @@ struct TPixelWords {
     }
     // The high byte is what Qt's opaque pixels need, and a DIB ignores it. A write outside the
     // bitmap, or of no colour, does nothing; returns whether it wrote.
-    bool Set(int x, int y, TColor color) {
+    bool Set(int x, int y, TColor color) const {
         if (!Contains(x, y) || (color & ~0xFFFFFF) != 0) {
             return false;
         }

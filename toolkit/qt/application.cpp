@@ -61,8 +61,8 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::ShowMessageBox(const std::string& text) {
-    QMessageBox::critical(MainForm(), QString::fromStdString(Title), QString::fromUtf8(text));
+void ShowMessageBox(TForm* owner, const std::string& title, const std::string& text) {
+    QMessageBox::critical(owner, QString::fromStdString(title), QString::fromUtf8(text));
 }
 
 } // namespace toolkit

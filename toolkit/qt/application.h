@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <memory>
-#include <string>
 
 #include "toolkit/application_base.h"
 
@@ -25,8 +24,6 @@ public:
     void ProcessMessages();
 
 private:
-    void ShowMessageBox(const std::string& text) override;
-
     std::unique_ptr<QApplication> qt_;
 };
 

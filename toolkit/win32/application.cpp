@@ -90,10 +90,9 @@ bool TApplication::DispatchPending() {
     return true;
 }
 
-void TApplication::ShowMessageBox(const std::string& text) {
-    TForm* owner = MainForm();
+void ShowMessageBox(TForm* owner, const std::string& title, const std::string& text) {
     MessageBoxW(owner != nullptr ? owner->Handle() : nullptr, win32::Wide(text).c_str(),
-                win32::Wide(Title).c_str(), MB_OK | MB_ICONERROR);
+                win32::Wide(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace toolkit

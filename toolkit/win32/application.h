@@ -1,8 +1,6 @@
 // The application object over the Windows API: the message loop, the pump and the message box.
 #pragma once
 
-#include <string>
-
 #include "toolkit/application_base.h"
 
 namespace toolkit {
@@ -24,7 +22,6 @@ public:
     void ProcessMessages();
 
 private:
-    void ShowMessageBox(const std::string& text) override;
     // Returns false once the loop is to end.
     static bool DispatchPending();
     static void RunDueTimers();

@@ -32,7 +32,7 @@ struct TPixelWords {
     }
     // The high byte is what Qt's opaque pixels need, and a DIB ignores it. A write outside the
     // bitmap, or of no colour, does nothing; returns whether it wrote.
-    bool Set(int x, int y, TColor color) const {
+    [[nodiscard]] bool Set(int x, int y, TColor color) const {
         if (!Contains(x, y) || (color & ~0xFFFFFF) != 0) {
             return false;
         }

@@ -37,6 +37,7 @@ void TApplication::Run() {
     while (true) {
         const std::vector<TTimer*> running = TTimer::Running();
         std::vector<HANDLE> timers;
+        timers.reserve(running.size());
         for (const TTimer* timer : running) {
             timers.push_back(timer->Handle());
         }

@@ -31,7 +31,9 @@ TWinControl::TWinControl(TForm& parent, const wchar_t* className, DWORD style, D
     }
     // The window finds the control of a notification through it.
     SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    TakeFont(parent.Font(), parent.FontColor());
+    // The form's font until the control is given one, called by name: while the control is
+    // being made, no override can run.
+    TWinControl::TakeFont(parent.Font(), parent.FontColor());
 }
 
 void TWinControl::SetFont(const TFont& font) {
@@ -87,8 +89,8 @@ void TLabel::SetCaption(const std::string& caption) {
     SIZE size{};
     {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
-        const win32::Selection selected(
-            dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+        auto* const font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+        const win32::Selection selected(dc, font);
         const std::wstring wide = win32::Wide(caption);
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     }

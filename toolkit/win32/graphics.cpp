@@ -62,18 +62,18 @@ void ChooseFontFace() {
     }
 }
 
-win32::OwnedFont FontAt(const TFont& wanted, int dpi) {
-    LOGFONTW font{};
+win32::OwnedFont FontAt(const TFont& font, int dpi) {
+    LOGFONTW logical{};
     // A negative height is the character height, without the leading above it.
-    font.lfHeight = -MulDiv(wanted.Height, dpi, 96);
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = SHIFTJIS_CHARSET;
-    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    font.lfQuality = NONANTIALIASED_QUALITY;
-    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    wcsncpy(font.lfFaceName, FontFace().c_str(), LF_FACESIZE - 1);
-    win32::OwnedFont made(CreateFontIndirectW(&font));
+    logical.lfHeight = -MulDiv(font.Height, dpi, 96);
+    logical.lfWeight = FW_NORMAL;
+    logical.lfCharSet = SHIFTJIS_CHARSET;
+    logical.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    logical.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    logical.lfQuality = NONANTIALIASED_QUALITY;
+    logical.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    wcsncpy(logical.lfFaceName, FontFace().c_str(), LF_FACESIZE - 1);
+    win32::OwnedFont made(CreateFontIndirectW(&logical));
     if (!made) {
         throw Exception("the font " + win32::Utf8(FontFace()) + " cannot be made");
     }

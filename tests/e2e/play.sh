@@ -183,17 +183,22 @@ EOF
     # shellcheck disable=SC2016 # expanded by that shell
     as_user "${wayland[@]}" sh -c 'echo $$ >"$0.pid" && exec "$0"' "$runtime/zuka" \
         >"$runtime/zuka.log" 2>&1 &
-    local node=""
+    # sway first lays a new window out without a frame, and adds its title bar and borders once
+    # the client asks for server-side decorations, as Qt does; the window's place on the screen
+    # is read after that.
+    local node="" border=""
     for _ in $(seq 1 100); do
         program_pid=$(cat "$runtime/zuka.pid" 2>/dev/null || true)
         if [[ -n "$program_pid" ]]; then
             node=$(as_user "${wayland[@]}" swaymsg -t get_tree |
                 jq -c ".. | objects | select(.pid? == $program_pid)" 2>/dev/null || true)
-            [[ -n "$node" ]] && break
+            border=$(jq -r .border <<<"$node")
+            [[ $border == normal ]] && break
         fi
         sleep 0.1
     done
     [[ -n "$node" ]] || { cat "$runtime/zuka.log" >&2; fail "the game showed no window"; }
+    [[ $border == normal ]] || fail "sway gave the window no frame of its own: its border is $border"
     [[ $(jq -r .shell <<<"$node") == xdg_shell ]] ||
         fail "the game runs through $(jq -r .shell <<<"$node"), not natively on Wayland"
     [[ $(jq -r .app_id <<<"$node") == "$app_id" ]] ||

@@ -34,32 +34,41 @@ now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 # (empty) and 'B' (any block), for at most 1.5 s: a dropped pair is on its way down for a
 # moment. A pair left to fall by itself would take 2.6 s from the top, so a pair that lands in
 # time was dropped. Rows above FIRST are left out: the next pair may already be falling there.
+# With --no-trace, every pixel of rows FIRST to 11 that shows no block must also be as it was
+# right after Start: a pair that left a trail, or a repaint that missed a seam at the scale,
+# shows up there. So does a pair caught on its way down with its sprites across two rows, while
+# the points where the cells are read already show it landed; the next screenshot shows it at
+# rest.
 expect_rows() {
-    local shot=$1 first=$2 actual expected deadline=$(($(now_ms) + 1500))
+    local shot=$1 first=$2 no_trace=false actual expected mask stale=""
+    local deadline=$(($(now_ms) + 1500))
     shift 2
+    if [[ $1 == --no-trace ]]; then
+        no_trace=true
+        shift
+    fi
     expected=$(printf '%s\n' "$@")
+    mask=$(printf '%s' "$(empty_rows "$first")" "$@" | tr -d '\n')
     while true; do
         "${backend}_grab" "$shot"
         actual=$("$probe" cells "$shot" "$field_left" "$field_top" "$scale" |
             tail -n +"$((first + 1))" | tr '1-5' 'BBBBB')
-        [[ "$actual" == "$expected" ]] && return 0
+        if [[ "$actual" == "$expected" ]]; then
+            $no_trace || return 0
+            stale=$("$probe" stale "$shots/start.png" "$shot" "$field_left" "$field_top" "$scale" \
+                "$first" "$mask") && return 0
+        fi
         (($(now_ms) < deadline)) || break
         sleep 0.05
     done
-    diff <(echo "$expected") <(echo "$actual") >&2 || true
-    fail "the well on the screen ($shot) differs from what was steered"
+    if [[ "$actual" != "$expected" ]]; then
+        diff <(echo "$expected") <(echo "$actual") >&2 || true
+        fail "the well on the screen ($shot) differs from what was steered"
+    fi
+    echo "$stale" >&2
+    fail "pixels the pairs passed over did not come back ($shots/start.png, $shot)"
 }
 empty_rows() { for _ in $(seq 1 "$1"); do echo "......"; done; }
-
-# Every pixel of rows 4 to 11 that shows no block must be as it was right after Start: a pair
-# that left a trail, or a repaint that missed a seam at the scale, shows up here.
-expect_no_trace() {
-    local shot=$1 mask
-    shift
-    mask=$(printf '%s' "$(empty_rows 4)" "$@" | tr -d '\n')
-    "$probe" stale "$shots/start.png" "$shot" "$field_left" "$field_top" "$scale" 4 "$mask" >&2 ||
-        fail "pixels the pairs passed over did not come back ($shots/start.png, $shot)"
-}
 
 # Before Start, the well is empty. Start, then at once shift the pair one column left and drop
 # it: it lands in columns 1 and 2. The next pair: let it fall below row 1 so it may turn, stand
@@ -79,15 +88,13 @@ play_two_pairs() {
         tr -d '.\n') == "" ]] || fail "the screenshot after Start ($shots/start.png) is not of an empty well below row 4"
     "${backend}_key" Left
     "${backend}_release" Down
-    expect_rows "$shots/first.png" 4 $(empty_rows 7) ".BB..."
-    expect_no_trace "$shots/first.png" $(empty_rows 7) ".BB..."
+    expect_rows "$shots/first.png" 4 --no-trace $(empty_rows 7) ".BB..."
 
     sleep 0.6
     "${backend}_key" Up
     "${backend}_key" "$keypad_right" "$keypad_right"
     "${backend}_release" "$keypad_down"
-    expect_rows "$shots/second.png" 4 $(empty_rows 6) "....B." ".BB.B."
-    expect_no_trace "$shots/second.png" $(empty_rows 6) "....B." ".BB.B."
+    expect_rows "$shots/second.png" 4 --no-trace $(empty_rows 6) "....B." ".BB.B."
 }
 
 # Drops pair after pair where it enters, until the well is full and "GAME OVER!" shows, for at

@@ -1,6 +1,7 @@
 # GoogleTest for the Windows build, from the sources of Debian's package googletest
 # (/usr/src/googletest), built and installed into the build folder once, so that
-# find_package(GTest) finds GTest::gtest and GTest::gmock (and their _main libraries) there.
+# find_package(GTest) finds GTest::gtest (and GTest::gtest_main) there. The tests use no mocks,
+# so GoogleMock is not built.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsDependency.cmake)
 
@@ -19,7 +20,7 @@ zuka_windows_dependency(googletest
     SOURCE_DIR ${ZUKA_GOOGLETEST_SOURCE_DIR}
     VERSION ${_zuka_gtest_version}
     INSTALL
-    CMAKE_ARGS -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON)
+    CMAKE_ARGS -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON)
 
 # The package's own configuration file, found there without searching the cross tree.
 set(GTest_DIR ${googletest_INSTALL_DIR}/lib/cmake/GTest CACHE PATH

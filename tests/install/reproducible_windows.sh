@@ -58,8 +58,9 @@ if ! cmp "$work/first.zip" "$work/second.zip"; then
     fail "two builds of $commit give zips that are not the same"
 fi
 
-# A zip keeps times to two seconds, as local times: the zip's are the commit's in UTC.
-stamp=$(TZ=UTC date -d "@$((epoch - epoch % 2))" '+%Y%m%d.%H%M%S')
+# A zip keeps times to two seconds, as local times: the zip's are the commit's in UTC, an odd
+# second rounded up, as zip rounds it.
+stamp=$(TZ=UTC date -d "@$((epoch + epoch % 2))" '+%Y%m%d.%H%M%S')
 while read -r _ _ _ _ _ _ time name; do
     [[ "$time" == "$stamp" ]] || fail "the zip's member $name is dated $time, not the commit's $stamp"
 done < <(unzip -Z -T "$work/first.zip" | grep -E '^-')

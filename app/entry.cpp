@@ -1,5 +1,7 @@
 #include "app/entry.h"
 
+#include <stdexcept>
+
 #include "app/form1.h"
 #include "toolkit/application.h"
 
@@ -11,8 +13,12 @@ int RunProgram(toolkit::TApplication& application) {
         application.Title = "ＺＵＫＡ";
         Form1 = &application.CreateForm<TForm1>();
         application.Run();
-    } catch (const toolkit::Exception& e) {
+    } catch (const std::exception& e) {
+        // Whatever stopped the start, a missing resource or memory running out, the player reads
+        // why.
         application.ShowException(e);
+    } catch (...) {
+        application.ShowException(std::runtime_error("an unknown error occurred"));
     }
     return 0;
 }

@@ -8,7 +8,7 @@ class TApplication;
 namespace zuka {
 
 // Initialises the application, creates the main window Form1 and runs the message loop until it
-// closes. An Exception raised on the way, at start-up too, is shown with the application's
+// closes. An exception raised on the way, at start-up too, is shown with the application's
 // exception display, and the run ends there. Returns the program's exit status, 0.
 int RunProgram(toolkit::TApplication& application);
 

@@ -40,8 +40,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
     ~TForm1() override;
 
-    // The visual controls are Qt children of the window, which deletes them; these point at them.
-    // The timer is no widget, and the window holds it.
+    // The visual controls belong to the window, which frees them; these point at them. The timer
+    // is no control, and the window holds it.
     toolkit::TImage* ImageL{};
     toolkit::TImage* Image1L{};
     toolkit::TImage* Image2L{};

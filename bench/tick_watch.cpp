@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/startup.h"
+#include "app/qt/startup.h"
 #include "toolkit/application.h"
 
 namespace {

@@ -1,12 +1,21 @@
-// The font and brush the game draws text with; each platform makes its own font from them.
+// The font and brush the game draws text with, and the faces it is drawn in; each platform makes
+// its own font from them.
 #pragma once
+
+#include <array>
 
 #include "toolkit/types.h"
 
 namespace toolkit {
 
-// The window's face; where it is not installed a Japanese gothic stands in.
+// The window's face.
 inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
+// Where the window's face is not installed, the first of these that is stands in for it: the
+// same face under its Latin name, the gothics that Windows ships without its Japanese fonts, and
+// the Japanese gothics that Debian ships. IPAPGothic is proportional, as the window's face is.
+inline constexpr std::array<const char*, 7> StandInFaces{
+    "MS PGothic", "Yu Gothic UI", "Yu Gothic",       "Meiryo",
+    "IPAPGothic", "IPAGothic",    "Noto Sans CJK JP"};
 
 class TFont {
 public:

@@ -1,7 +1,8 @@
-// The virtual-key codes that the game's key handlers name; the form reads them from Qt's keys.
+// The virtual-key codes that the game's key handlers name, and the only keys the window passes on
+// to them.
 #pragma once
 
-#include "types.h"
+#include "toolkit/types.h"
 
 namespace toolkit::vk {
 
@@ -15,5 +16,11 @@ inline constexpr Word Numpad2 = 98;
 inline constexpr Word Numpad4 = 100;
 inline constexpr Word Numpad5 = 101;
 inline constexpr Word Numpad6 = 102;
+
+// The arrows and the keypad's digits. Every platform hands the key handlers these and no other
+// key, so that a handler sees the same keys wherever it runs.
+[[nodiscard]] constexpr bool Named(Word key) {
+    return (key >= Left && key <= Down) || (key >= Numpad0 && key <= Numpad0 + 9);
+}
 
 } // namespace toolkit::vk

@@ -19,10 +19,16 @@ public:
     [[nodiscard]] std::span<const std::uint8_t> Bytes() const { return bytes_; }
     // What the bytes are, for messages: "JPEG resource JPEG1".
     [[nodiscard]] const std::string& Name() const { return name_; }
+    // The names as the program asked for them.
+    [[nodiscard]] const std::string& ResourceName() const { return resourceName_; }
 
 private:
+    // Each platform's look-up; no bytes (a null span) when there is no such resource.
+    static std::span<const std::uint8_t> Find(std::string_view name, std::string_view type);
+
     // Inside the program, which keeps them as long as it runs.
     std::span<const std::uint8_t> bytes_;
+    std::string resourceName_;
     std::string name_;
 };
 

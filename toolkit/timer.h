@@ -1,9 +1,41 @@
 // A millisecond timer whose ticks run OnTimer on the window's thread.
-// Each platform declares the same names in a folder of its own.
 #pragma once
 
-#ifdef _WIN32
-#include "toolkit/win32/timer.h"
-#else
-#include "toolkit/qt/timer.h"
-#endif
+#include <memory>
+
+#include "toolkit/types.h"
+
+namespace toolkit {
+
+class TTimer final : public TObject {
+public:
+    TTimer();
+    ~TTimer() override;
+
+    // Switching on a timer that is already on changes nothing, so it keeps its rhythm.
+    void SetEnabled(bool enabled);
+    // At least 1 ms; a timer that is on starts its new interval now.
+    void SetInterval(int milliseconds);
+    [[nodiscard]] bool Enabled() const { return enabled_; }
+    [[nodiscard]] int Interval() const { return interval_; }
+
+    TNotifyEvent OnTimer;
+
+    // What the timer runs when its interval is up.
+    void Tick();
+
+    // The platform's timer.
+    struct Native;
+    [[nodiscard]] Native& Platform() const { return *native_; }
+
+private:
+    // Each platform's: the timer set going with its interval from now, and stopped.
+    void Start();
+    void Stop();
+
+    std::unique_ptr<Native> native_;
+    int interval_{1000};
+    bool enabled_{false};
+};
+
+} // namespace toolkit

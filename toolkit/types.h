@@ -5,15 +5,6 @@
 #include <functional>
 #include <stdexcept>
 
-#ifdef _WIN32
-// The Windows API makes macros of these names, which are the toolkit's own here: the same
-// colours, typed, and the canvas's text call.
-#include <windows.h>
-#undef RGB
-#undef CLR_INVALID
-#undef TextOut
-#endif
-
 namespace toolkit {
 
 // A colour as the game sees it: red in the low byte, green in the second, blue in the third.

@@ -1,11 +1,8 @@
-#include "toolkit/qt/graphics.h"
-
 #include <QFontMetrics>
 #include <QPainter>
-#include <cstring>
 #include <utility>
 
-#include "toolkit/jpeg.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/resources.h"
 #include "toolkit/resources.h"
 
@@ -26,57 +23,75 @@ void ApplyFont(QWidget& widget, const TFont& font) {
     widget.setPalette(palette);
 }
 
-void TJPEGImage::LoadFromStream(const TResourceStream& stream) {
-    const TDecodedPicture picture = DecodeJpeg(stream.Bytes(), stream.Name());
-    // The decoder's words are the picture's rows as they stand.
-    image_ = QImage(picture.Width, picture.Height, QImage::Format_RGB32);
-    if (image_.isNull()) {
-        throw Exception(stream.Name() + " is too large to show");
-    }
-    std::memcpy(image_.bits(), picture.Pixels.data(), picture.Pixels.size() * sizeof(QRgb));
+QImage ImageOf(const TGraphic& graphic) {
+    return {reinterpret_cast<const uchar*>(graphic.Words()), graphic.Width(), graphic.Height(),
+            QImage::Format_RGB32};
 }
 
-TColor TCanvas::Pixels(int x, int y) const {
-    return bitmap_->pixels_.Get(x, y);
+TBitmap::TBitmap() : native_(std::make_unique<Native>()), canvas_(*this) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Native::Replace(TBitmap& bitmap, QImage replacement) {
+    // A smaller picture leaves part of the old one on show unless that part repaints too.
+    const QRect area = image.rect().united(replacement.rect());
+    image = std::move(replacement);
+    LookUpPixels(bitmap);
+    bitmap.Changes.Add({.Left = 0, .Top = 0, .Right = area.width(), .Bottom = area.height()});
 }
 
-void TCanvas::SetPixels(int x, int y, TColor color) {
-    if (!bitmap_->image_.isDetached()) {
-        bitmap_->LookUpPixels();
-    }
-    if (bitmap_->pixels_.Set(x, y, color)) {
-        bitmap_->Changes.AddPixel(x, y);
-    }
-}
-
-void TBitmap::Paint(const std::function<QRect(QPainter&, QImage&)>& paint) {
-    if (!image_.isNull()) {
-        QPainter painter(&image_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        Changed(paint(painter, image_));
+void TBitmap::Native::Paint(TBitmap& bitmap, const std::function<QRect(QPainter&)>& paint) {
+    if (!image.isNull()) {
+        QRect area;
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            area = paint(painter);
+        }
+        bitmap.Changes.Add({.Left = area.left(),
+                            .Top = area.top(),
+                            .Right = area.left() + area.width(),
+                            .Bottom = area.top() + area.height()});
     }
     // A painter may give the picture pixels of its own.
-    LookUpPixels();
+    LookUpPixels(bitmap);
+}
+
+void TBitmap::SetSize(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    native_->Replace(*this, std::move(image));
+}
+
+void TBitmap::LoadDib(const TResourceStream& stream) {
+    native_->Replace(*this, DecodeDib(stream.Bytes(), stream.Name()));
+}
+
+void TBitmap::PrepareWrite() {
+    if (!native_->image.isDetached()) {
+        native_->LookUpPixels(*this);
+    }
 }
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
     // Qt's painter: a memcpy of our own would save 0.3 us a cell (bench/bench_copy_rect.cpp).
-    bitmap_->Paint([&](QPainter& painter, QImage& /*target*/) {
+    bitmap_->native_->Paint(*bitmap_, [&](QPainter& painter) {
         const QRect from(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
-        painter.drawImage(QPoint(destRect.Left, destRect.Top), source.bitmap_->Image(), from);
+        painter.drawImage(QPoint(destRect.Left, destRect.Top),
+                          source.bitmap_->native_->image, from);
         return QRect(QPoint(destRect.Left, destRect.Top), from.size());
     });
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-    bitmap_->Paint([&](QPainter& painter, QImage& /*target*/) {
-        painter.drawImage(x, y, graphic.Image());
-        return QRect(QPoint(x, y), graphic.Image().size());
+    bitmap_->native_->Paint(*bitmap_, [&](QPainter& painter) {
+        painter.drawImage(x, y, ImageOf(graphic));
+        return QRect(x, y, graphic.Width(), graphic.Height());
     });
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    bitmap_->Paint([&](QPainter& painter, QImage& target) {
+    bitmap_->native_->Paint(*bitmap_, [&](QPainter& painter) {
         const QString s = QString::fromStdString(text);
         const QFont font = ToQFont(Font);
         const QFontMetrics metrics(font);
@@ -86,27 +101,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         painter.setPen(QColor(ToQRgb(Font.Color)));
         painter.drawText(x, y + metrics.ascent(), s);
         // Glyphs may reach past their box; text is rare enough to repaint all.
-        return target.rect();
+        return QRect(0, 0, bitmap_->Width(), bitmap_->Height());
     });
-}
-
-void TBitmap::SetSize(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    Replace(std::move(image));
-}
-
-void TBitmap::LoadFromResourceName(std::string_view name) {
-    const TResourceStream stream(name, "BITMAP");
-    Replace(DecodeDib(stream.Bytes(), stream.Name()));
-}
-
-void TBitmap::Replace(QImage image) {
-    // A smaller picture leaves part of the old one on show unless that part repaints too.
-    const QRect before = image_.rect();
-    image_ = std::move(image);
-    LookUpPixels();
-    Changed(before.united(image_.rect()));
 }
 
 } // namespace toolkit

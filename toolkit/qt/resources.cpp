@@ -23,17 +23,15 @@ QString ResourcePath(std::string_view name, std::string_view type) {
     return QString::fromStdString(":/" + std::string(type) + "/" + std::string(name)).toUpper();
 }
 
-TResourceStream::TResourceStream(std::string_view name, std::string_view type)
-    : name_(std::string(type) + " resource " + std::string(name)) {
+std::span<const std::uint8_t> TResourceStream::Find(std::string_view name, std::string_view type) {
     const QString path = ResourcePath(name, type);
     const QResource resource(path);
     // Stored uncompressed, the bytes lie in the program itself.
     if (path.isEmpty() || !resource.isValid() || resource.data() == nullptr ||
         resource.compressionAlgorithm() != QResource::NoCompression) {
-        throw Exception("resource " + std::string(name) + " of type " + std::string(type) +
-                        " not found");
+        return {};
     }
-    bytes_ = {resource.data(), static_cast<std::size_t>(resource.size())};
+    return {resource.data(), static_cast<std::size_t>(resource.size())};
 }
 
 QImage DecodeDib(std::span<const std::uint8_t> bytes, std::string_view name) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/startup.h"
+#include "app/qt/startup.h"
 
 namespace zuka::test {
 namespace {

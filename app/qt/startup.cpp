@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/qt/startup.h"
 
 #include <QByteArray>
 #include <QDir>

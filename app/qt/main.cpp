@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "app/entry.h"
-#include "app/startup.h"
+#include "app/qt/startup.h"
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,57 @@
+#include "toolkit/application.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace toolkit {
+
+TApplication* Application = nullptr;
+
+void TApplication::Run() {
+    TForm* main = MainForm();
+    if (main == nullptr) {
+        throw Exception("the application has no window to show");
+    }
+    main->Show();
+    Loop();
+}
+
+void TApplication::ProcessMessages() {
+    if (OnProcessMessages) {
+        OnProcessMessages();
+    }
+    Pump();
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    if (ExceptionDisplay) {
+        ExceptionDisplay(e.what());
+    } else if (showing_) {
+        // C's stream: iostreams would add 700 KB to a Windows program that shows no console.
+        std::fputs(e.what(), stderr);
+        std::fputc('\n', stderr);
+    } else {
+        // The flag falls again however the box ends, so that a box that failed keeps no later
+        // one away.
+        struct Showing {
+            bool& flag;
+            explicit Showing(bool& f) : flag(f) { flag = true; }
+            Showing(const Showing&) = delete;
+            Showing& operator=(const Showing&) = delete;
+            ~Showing() { flag = false; }
+        } const showing(showing_);
+        ShowMessageBox(MainForm(), Title, e.what());
+    }
+}
+
+void CallGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    } catch (...) {
+        Application->ShowException(std::runtime_error("an unknown error occurred"));
+    }
+}
+
+} // namespace toolkit

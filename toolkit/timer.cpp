@@ -22,6 +22,8 @@ void TTimer::SetInterval(int milliseconds) {
     interval_ = std::max(milliseconds, 1);
     if (enabled_) {
         Start();
+    } else {
+        Stop();
     }
 }
 

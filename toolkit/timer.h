@@ -29,7 +29,8 @@ public:
     [[nodiscard]] Native& Platform() const { return *native_; }
 
 private:
-    // Each platform's: the timer set going with its interval from now, and stopped.
+    // Each platform's: the timer set going with its interval from now, and stopped, holding its
+    // interval; a stopped timer may be stopped again.
     void Start();
     void Stop();
 

@@ -61,8 +61,8 @@ public:
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : native_(std::make_unique<Native>(Native{
-          .qt = std::make_unique<PreviewingApplication>(argc, argv)})) {
+    : native_(std::make_unique<Native>(
+          Native{.qt = std::make_unique<PreviewingApplication>(argc, argv)})) {
     Application = this;
 }
 

@@ -104,9 +104,8 @@ void TLabel::FitText() {
 }
 
 TImage::TImage(TForm& parent)
-    : TControl(parent, std::make_unique<Native>(Native{
-                           .widget = std::make_unique<TImageWidget>(&parent.Platform().window,
-                                                                    *this)})) {
+    : TControl(parent, std::make_unique<Native>(Native{.widget = std::make_unique<TImageWidget>(
+                                                           &parent.Platform().window, *this)})) {
     picture_.Bitmap().Changes.OnChange = [this](const TRect& area) {
         dynamic_cast<TImageWidget&>(*Platform().widget)
             .Changed(QRect(area.Left, area.Top, area.Width(), area.Height()));

@@ -77,8 +77,8 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect
     // Qt's painter: a memcpy of our own would save 0.3 us a cell (bench/bench_copy_rect.cpp).
     bitmap_->native_->Paint(*bitmap_, [&](QPainter& painter) {
         const QRect from(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
-        painter.drawImage(QPoint(destRect.Left, destRect.Top),
-                          source.bitmap_->native_->image, from);
+        painter.drawImage(QPoint(destRect.Left, destRect.Top), source.bitmap_->native_->image,
+                          from);
         return QRect(QPoint(destRect.Left, destRect.Top), from.size());
     });
 }

@@ -16,6 +16,7 @@ void TTimer::Start() {
 
 void TTimer::Stop() {
     native_->timer.stop();
+    native_->timer.setInterval(interval_);
 }
 
 } // namespace toolkit

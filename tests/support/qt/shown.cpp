@@ -1,5 +1,5 @@
-// The tests' view of the window system on Qt: each control is the Qt widget itself, so a test
-// asks the widget, and input goes through Qt's entry for the window system's events.
+// The tests' view of the window system on Qt: each control holds its Qt widget, so a test asks
+// the widget, and input goes through Qt's entry for the window system's events.
 #include "support/shown.h"
 
 #include <QApplication>
@@ -7,8 +7,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -17,11 +20,8 @@
 #include <string>
 #include <utility>
 
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/graphics.h"
 #include "toolkit/key_codes.h"
-#include "toolkit/timer.h"
+#include "toolkit/qt/native.h"
 
 namespace zuka::test {
 
@@ -103,14 +103,23 @@ TQtKey QtKeyOf(TKey key, toolkit::TShiftState shift) {
     }
 }
 
+// The window's widget, and a control's widget as the kind of widget it is.
+QWidget& Window(const toolkit::TForm& form) {
+    return form.Platform().window;
+}
+
+template <class Widget> Widget& As(const toolkit::TControl& control) {
+    return dynamic_cast<Widget&>(*control.Platform().widget);
+}
+
 void SendKey(toolkit::TForm& form, QEvent::Type type, TKey key, toolkit::TShiftState shift,
              bool autoRepeat) {
-    if (form.windowHandle() == nullptr || !form.isVisible()) {
+    if (Window(form).windowHandle() == nullptr || !Window(form).isVisible()) {
         throw std::logic_error("keys go to a window that is shown");
     }
     const TQtKey k = QtKeyOf(key, shift);
-    qt_handleKeyEvent(form.windowHandle(), type, static_cast<Qt::Key>(k.Key), k.Modifiers, k.Text,
-                      autoRepeat);
+    qt_handleKeyEvent(Window(form).windowHandle(), type, static_cast<Qt::Key>(k.Key), k.Modifiers,
+                      k.Text, autoRepeat);
     QCoreApplication::processEvents();
 }
 
@@ -124,12 +133,12 @@ bool HasGlyphs(const QFont& font, std::string_view text) {
 } // namespace
 
 bool ShowActive(toolkit::TForm& form) {
-    form.show();
-    form.activateWindow();
+    Window(form).show();
+    Window(form).activateWindow();
     // The offscreen platform exposes and activates a window within the events that follow.
     QApplication::processEvents();
-    return form.windowHandle() != nullptr && form.windowHandle()->isExposed() &&
-           form.isActiveWindow();
+    return Window(form).windowHandle() != nullptr && Window(form).windowHandle()->isExposed() &&
+           Window(form).isActiveWindow();
 }
 
 void PumpEvents() {
@@ -141,114 +150,114 @@ void Post(std::function<void()> action) {
 }
 
 std::string TitleOf(const toolkit::TForm& form) {
-    return form.windowTitle().toStdString();
+    return Window(form).windowTitle().toStdString();
 }
 
 std::string TextOf(const toolkit::TButton& button) {
-    return button.text().toStdString();
+    return As<QPushButton>(button).text().toStdString();
 }
 
 std::string TextOf(const toolkit::TEdit& edit) {
-    return edit.text().toStdString();
+    return As<QLineEdit>(edit).text().toStdString();
 }
 
 std::string TextOf(const toolkit::TLabel& label) {
-    return label.text().toStdString();
+    return As<QLabel>(label).text().toStdString();
 }
 
 bool HasFocus(const toolkit::TButton& button) {
-    return button.hasFocus();
+    return As<QPushButton>(button).hasFocus();
 }
 
 bool HasFocus(const toolkit::TEdit& edit) {
-    return edit.hasFocus();
+    return As<QLineEdit>(edit).hasFocus();
 }
 
 int CaretOf(const toolkit::TEdit& edit) {
-    return edit.cursorPosition();
+    return As<QLineEdit>(edit).cursorPosition();
 }
 
 void SetCaret(toolkit::TEdit& edit, int position) {
-    edit.setCursorPosition(position);
+    As<QLineEdit>(edit).setCursorPosition(position);
 }
 
 TBox FrameOf(const toolkit::TForm& form) {
-    return BoxOf(form.frameGeometry());
+    return BoxOf(Window(form).frameGeometry());
 }
 
 TBox ClientOf(const toolkit::TForm& form) {
-    return BoxOf(form.geometry());
+    return BoxOf(Window(form).geometry());
 }
 
 TBox BoundsOf(const toolkit::TButton& button) {
-    return BoxOf(button.geometry());
+    return BoxOf(As<QPushButton>(button).geometry());
 }
 
 TBox BoundsOf(const toolkit::TEdit& edit) {
-    return BoxOf(edit.geometry());
+    return BoxOf(As<QLineEdit>(edit).geometry());
 }
 
 TBox BoundsOf(const toolkit::TLabel& label) {
-    return BoxOf(label.geometry());
+    return BoxOf(As<QLabel>(label).geometry());
 }
 
 TBox BoundsOf(const toolkit::TImage& image) {
-    return BoxOf(image.geometry());
+    return BoxOf(As<QWidget>(image).geometry());
 }
 
 bool IsVisible(const toolkit::TButton& button) {
-    return !button.isHidden();
+    return !As<QPushButton>(button).isHidden();
 }
 
 bool IsVisible(const toolkit::TEdit& edit) {
-    return !edit.isHidden();
+    return !As<QLineEdit>(edit).isHidden();
 }
 
 bool IsVisible(const toolkit::TLabel& label) {
-    return !label.isHidden();
+    return !As<QLabel>(label).isHidden();
 }
 
 bool IsVisible(const toolkit::TImage& image) {
-    return !image.isHidden();
+    return !As<QWidget>(image).isHidden();
 }
 
 bool Running(const toolkit::TTimer& timer) {
-    return timer.isActive();
+    return timer.Platform().timer.isActive();
 }
 
 int IntervalOf(const toolkit::TTimer& timer) {
-    return timer.interval();
+    return timer.Platform().timer.interval();
 }
 
 void Fire(toolkit::TTimer& timer) {
     // The timer's own signal, so that what it is connected to runs as it would after 8 ms.
-    if (!QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection)) {
+    if (!QMetaObject::invokeMethod(&timer.Platform().timer, "timeout", Qt::DirectConnection)) {
         throw std::logic_error("the timer has no timeout signal to fire");
     }
 }
 
 TShot Grab(toolkit::TForm& form) {
-    if (form.windowHandle() == nullptr || !form.isVisible()) {
+    if (Window(form).windowHandle() == nullptr || !Window(form).isVisible()) {
         throw std::logic_error("only a window that is shown can be read back");
     }
     QCoreApplication::processEvents();
-    return ShotOf(QGuiApplication::primaryScreen()->grabWindow(form.winId()).toImage());
+    return ShotOf(QGuiApplication::primaryScreen()->grabWindow(Window(form).winId()).toImage());
 }
 
 TShot PictureOf(const toolkit::TBitmap& bitmap) {
-    return ShotOf(bitmap.Image());
+    return ShotOf(toolkit::ImageOf(bitmap));
 }
 
 TShot PictureOf(toolkit::TImage& image) {
-    return ShotOf(image.Picture().Bitmap().Image());
+    return ShotOf(toolkit::ImageOf(image.Picture().Bitmap()));
 }
 
 TShot PictureOf(const toolkit::TJPEGImage& jpeg) {
-    return ShotOf(jpeg.Image());
+    return ShotOf(toolkit::ImageOf(jpeg));
 }
 
 void Click(toolkit::TButton& button) {
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&As<QPushButton>(button), Qt::LeftButton);
 }
 
 void PressKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift) {
@@ -266,35 +275,35 @@ void ReleaseKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift) {
 }
 
 std::string FaceOf(const toolkit::TLabel& label) {
-    return QFontInfo(label.font()).family().toStdString();
+    return QFontInfo(As<QLabel>(label).font()).family().toStdString();
 }
 
 int PixelHeightOf(const toolkit::TForm& form) {
-    return QFontInfo(form.font()).pixelSize();
+    return QFontInfo(Window(form).font()).pixelSize();
 }
 
 int PixelHeightOf(const toolkit::TButton& button) {
-    return QFontInfo(button.font()).pixelSize();
+    return QFontInfo(As<QPushButton>(button).font()).pixelSize();
 }
 
 int PixelHeightOf(const toolkit::TEdit& edit) {
-    return QFontInfo(edit.font()).pixelSize();
+    return QFontInfo(As<QLineEdit>(edit).font()).pixelSize();
 }
 
 int PixelHeightOf(const toolkit::TLabel& label) {
-    return QFontInfo(label.font()).pixelSize();
+    return QFontInfo(As<QLabel>(label).font()).pixelSize();
 }
 
 bool ShowsEveryCharacter(const toolkit::TButton& button, std::string_view text) {
-    return HasGlyphs(button.font(), text);
+    return HasGlyphs(As<QPushButton>(button).font(), text);
 }
 
 bool ShowsEveryCharacter(const toolkit::TLabel& label, std::string_view text) {
-    return HasGlyphs(label.font(), text);
+    return HasGlyphs(As<QLabel>(label).font(), text);
 }
 
 int TextWidthOf(const toolkit::TLabel& label, std::string_view text) {
-    return QFontMetrics(label.font())
+    return QFontMetrics(As<QLabel>(label).font())
         .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/graphics.h"
+#include "toolkit/qt/native.h"
 
 namespace zuka::test {
 namespace {
@@ -51,7 +52,7 @@ TEST(QtImageControl, ChangesRepaintOnlyTheirPart) {
     ASSERT_TRUE(ShowActive(form));
     PumpEvents();
     PaintRecorder recorder;
-    ground->installEventFilter(&recorder);
+    ground->Platform().widget->installEventFilter(&recorder);
 
     toolkit::TCanvas& canvas = ground->Canvas();
     canvas.SetPixels(3, 3, toolkit::clRed);
@@ -60,7 +61,7 @@ TEST(QtImageControl, ChangesRepaintOnlyTheirPart) {
                     green.Canvas(), toolkit::TRect{.Left = 0, .Top = 0, .Right = 10, .Bottom = 10});
     canvas.SetPixels(4, 3, toolkit::clRed); // a tile already asked for
     PumpEvents();
-    ground->removeEventFilter(&recorder);
+    ground->Platform().widget->removeEventFilter(&recorder);
 
     for (const QPoint changed :
          {QPoint(3, 3), QPoint(4, 3), QPoint(150, 170), QPoint(100, 20), QPoint(109, 29)}) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/keys.h"
+#include "toolkit/qt/native.h"
 #include "unit/key_path.h"
 
 namespace zuka::test {
@@ -39,7 +40,8 @@ class QtKeyPath : public KeyPath {
 protected:
     void Send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
               const QString& text = {}) {
-        qt_handleKeyEvent(form_->windowHandle(), type, key, modifiers, text, false);
+        qt_handleKeyEvent(form_->Platform().window.windowHandle(), type, key, modifiers, text,
+                          false);
         QCoreApplication::processEvents();
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -160,7 +162,7 @@ TEST_P(KeysymMapping, KeypadKeyIsKnownByItsKeysymAlone) {
     const TKeysymCase& c = GetParam();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, c.QtKey, Qt::NoModifier, 0, c.Keysym, 0);
-        QApplication::sendEvent(edit_, &event);
+        QApplication::sendEvent(edit_->Platform().widget.get(), &event);
     }
     const std::vector<TDelivered> expected =
         c.Expected == 0 ? std::vector<TDelivered>{}
@@ -175,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysymMapping, ::testing::ValuesIn(KeysymCases),
 // Catches a second delivery when Qt offers a key the edit box ignores (Up) to the form as well.
 TEST_F(KeyPath, KeyTheEditIgnoresIsDeliveredOnceAsItPropagates) {
     KeyCounter counter;
-    form_->installEventFilter(&counter);
+    form_->Platform().window.installEventFilter(&counter);
     Press(key::Up);
     Release(key::Up);
-    form_->removeEventFilter(&counter);
+    form_->Platform().window.removeEventFilter(&counter);
     ASSERT_EQ(counter.Presses, 1) << "the key should have reached the form's own widget too";
     EXPECT_EQ(Downs.size(), 1U);
     EXPECT_EQ(Ups.size(), 1U);

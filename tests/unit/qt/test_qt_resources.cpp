@@ -15,6 +15,7 @@
 
 #include "support/mentions.h"
 #include "toolkit/graphics.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/qt/resources.h"
 #include "toolkit/resources.h"
 
@@ -126,8 +127,9 @@ TEST(JpegResource, BackgroundsDecodeAtFullSizeLikeQtsReader) {
         toolkit::TResourceStream stream(b.name, "JPEG");
         toolkit::TJPEGImage jpeg;
         jpeg.LoadFromStream(stream);
-        EXPECT_EQ(jpeg.Image().size(), QSize(b.width, b.height)) << b.name;
-        EXPECT_EQ(jpeg.Image(), reference) << b.name;
+        const QImage decoded = toolkit::ImageOf(jpeg);
+        EXPECT_EQ(decoded.size(), QSize(b.width, b.height)) << b.name;
+        EXPECT_EQ(decoded, reference) << b.name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/rules_fixture.h"
+#include "toolkit/qt/native.h"
 
 namespace zuka::test {
 namespace {
@@ -21,7 +22,7 @@ struct TControlOrder {
 };
 
 template <auto Member> QWidget* WidgetOf(TForm1& form) {
-    return form.*Member;
+    return (form.*Member)->Platform().widget.get();
 }
 
 // In creation order, which is also the stacking order of the pictures.
@@ -42,7 +43,7 @@ const TControlOrder Order[] = {
 // Catches a control missing from the window, or a picture stacked under an earlier one, where a
 // sprite or a later template would be hidden.
 TEST_F(QtWindow, PictureControlsStackInCreationOrder) {
-    const QObjectList& children = Form().children();
+    const QObjectList& children = Form().Platform().window.children();
     int previous = -1;
     for (const TControlOrder& c : Order) {
         const int index = static_cast<int>(children.indexOf(c.Of(Form())));

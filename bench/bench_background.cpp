@@ -29,7 +29,7 @@ void LoadBackgroundDecode(benchmark::State& state) {
         toolkit::TJPEGImage picture;
         toolkit::TResourceStream stream("JPEG" + std::to_string((n % BackgroundCount) + 1), "JPEG");
         picture.LoadFromStream(stream);
-        benchmark::DoNotOptimize(picture.Image().constBits());
+        benchmark::DoNotOptimize(picture.Words());
         ++n;
     }
 }

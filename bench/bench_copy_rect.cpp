@@ -3,8 +3,9 @@
 // against a bare row-by-row memcpy, the least that a copy of our own could cost.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "game/state.h"
 #include "toolkit/graphics.h"
@@ -55,17 +56,18 @@ BENCHMARK(CopyRect)->Arg(0)->Arg(1);
 void RowCopy(benchmark::State& state) {
     TCopyBitmaps b;
     const toolkit::TRect r = RectOf(state);
-    const QImage& from = b.source.Image();
-    QImage to = b.target.Image().copy();
-    // Both bitmaps have the field's size, so one stride serves both.
-    const qsizetype stride = to.bytesPerLine();
-    const auto rowBytes = static_cast<std::size_t>(r.Width()) * sizeof(QRgb);
-    const std::size_t left = static_cast<std::size_t>(r.Left) * sizeof(QRgb);
+    const std::uint32_t* const from = b.source.Words();
+    std::vector<std::uint32_t> to(
+        b.target.Words(),
+        b.target.Words() + (static_cast<std::size_t>(b.target.Width()) * b.target.Height()));
+    // Both bitmaps have the field's size and unpadded rows, so one stride serves both.
+    const auto stride = static_cast<std::size_t>(b.target.Width());
+    const auto rowBytes = static_cast<std::size_t>(r.Width()) * sizeof(std::uint32_t);
+    const auto left = static_cast<std::size_t>(r.Left);
     for ([[maybe_unused]] auto _ : state) {
-        uchar* const bits = to.bits();
-        const uchar* const fromBits = from.constBits();
         for (int y = r.Top; y < r.Bottom; ++y) {
-            std::memcpy(bits + (y * stride) + left, fromBits + (y * stride) + left, rowBytes);
+            const auto row = static_cast<std::size_t>(y) * stride;
+            std::memcpy(to.data() + row + left, from + row + left, rowBytes);
         }
         benchmark::ClobberMemory();
     }

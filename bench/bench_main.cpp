@@ -1,16 +1,14 @@
 // The benchmark program's entry: one application object without a screen, then every benchmark.
 #include <benchmark/benchmark.h>
 
-#include <QtGlobal>
 #include <cstdlib>
 #include <iostream>
 
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // Without a screen unless one is asked for.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;

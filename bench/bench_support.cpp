@@ -1,10 +1,10 @@
 #include "bench_support.h"
 
-#include <QApplication>
 #include <chrono>
 #include <ctime>
 
 #include "support/well.h"
+#include "toolkit/application.h"
 
 namespace zuka::bench {
 
@@ -45,7 +45,7 @@ BenchWindow::BenchWindow() : form_(std::make_unique<TForm1>()) {
     form_->Clock = [] {
         return StartSeconds;
     };
-    form_->Button1->click();
+    form_->Button1->Click();
     // The benchmarks give the ticks themselves.
     form_->TimerL->SetEnabled(false);
     ProcessEvents();
@@ -60,7 +60,7 @@ void BenchWindow::SetWell(const std::vector<std::string>& rows) {
 }
 
 void BenchWindow::ProcessEvents() {
-    QApplication::processEvents();
+    toolkit::Application->ProcessMessages();
 }
 
 } // namespace zuka::bench

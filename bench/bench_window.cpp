@@ -2,11 +2,11 @@
 // and the same followed by showing it and its first paint.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "app/form1.h"
 #include "bench_support.h"
+#include "toolkit/application.h"
 
 namespace zuka::bench {
 
@@ -30,7 +30,7 @@ void WindowConstructionShown(benchmark::State& state) {
         timer.Start();
         auto form = std::make_unique<TForm1>();
         form->Show();
-        QApplication::processEvents();
+        toolkit::Application->ProcessMessages();
         timer.Stop(state);
     }
     timer.ReportWall(state);

@@ -14,20 +14,11 @@
 namespace zuka::test {
 namespace {
 
-// Windows hands the handlers every key's own code, as its keyboard messages carry it; the Qt
-// toolkit knows only the codes the game names, and passes no other key on.
-#ifdef _WIN32
-constexpr bool EveryKeyHasItsCode = true;
-#else
-constexpr bool EveryKeyHasItsCode = false;
-#endif
-
 struct TKeyCase {
     const char* Name;
     TKey Key;
     toolkit::TShiftState Shift;
-    // 0 for a key the game names no code for: no handler sees it, or, where every key has its
-    // code, the handler sees that.
+    // 0 for a key the game names no code for: no handler sees it, on any platform.
     toolkit::Word Expected;
 };
 
@@ -79,10 +70,9 @@ TEST_P(KeyCodes, DeliversTheVirtualKeyCodeOnceOnPressAndOnRelease) {
     const TKeyCase& c = GetParam();
     Press(c.Key, c.Shift);
     Release(c.Key, c.Shift);
-    const toolkit::Word code = c.Expected != 0 || !EveryKeyHasItsCode ? c.Expected : c.Key.Code;
     const std::vector<TDelivered> expected =
-        code == 0 ? std::vector<TDelivered>{}
-                  : std::vector<TDelivered>{{.Key = code, .Shift = c.Shift}};
+        c.Expected == 0 ? std::vector<TDelivered>{}
+                        : std::vector<TDelivered>{{.Key = c.Expected, .Shift = c.Shift}};
     EXPECT_EQ(Downs, expected);
     EXPECT_EQ(Ups, expected);
 }
@@ -161,11 +151,8 @@ TEST_F(KeyPath, SpaceOnTheFocusedButtonClicksItAndIsPreviewed) {
     Press(key::Space);
     Release(key::Space);
     EXPECT_EQ(clicks, 1);
-    std::vector<TDelivered> previewed{{.Key = 101, .Shift = {}}};
-    if (EveryKeyHasItsCode) {
-        previewed.push_back({.Key = key::Space.Code, .Shift = {}});
-    }
-    EXPECT_EQ(Downs, previewed) << "Space has no code the game names";
+    EXPECT_EQ(Downs, (std::vector<TDelivered>{{.Key = 101, .Shift = {}}}))
+        << "Space has no code the game names";
 }
 
 // Catches a key handler's exception escaping into the event loop, or keys stopping after one

@@ -1,25 +1,17 @@
-#include "toolkit/win32/application.h"
+#include <string>
 
-#include <windows.h>
-
-#include <commctrl.h>
-#include <uxtheme.h>
-
-#include "toolkit/win32/graphics.h"
+#include "toolkit/win32/native.h"
 #include "toolkit/win32/text.h"
-#include "toolkit/win32/timer.h"
 
 namespace toolkit {
 
-TApplication::TApplication(int& /*argc*/, char** /*argv*/) {
-    // The windows paint through buffers that this keeps for the thread.
-    BufferedPaintInit();
+TApplication::TApplication(int& /*argc*/, char** /*argv*/) : native_(std::make_unique<Native>()) {
     Application = this;
 }
 
 TApplication::~TApplication() {
+    // While Application is still set: a form's timers leave its list of running ones.
     forms_.clear();
-    BufferedPaintUnInit();
     Application = nullptr;
 }
 
@@ -32,58 +24,59 @@ void TApplication::Initialize() {
     ChooseFontFace();
 }
 
-void TApplication::Run() {
-    forms_.at(0)->Show();
+void TApplication::Loop() {
     while (true) {
-        const std::vector<TTimer*> running = TTimer::Running();
-        std::vector<HANDLE> timers;
-        timers.reserve(running.size());
-        for (const TTimer* timer : running) {
-            timers.push_back(timer->Handle());
+        if (TTimer* due = native_->Wait(INFINITE)) {
+            due->Tick();
         }
-        // Wakes for a timer that is due or for a message, whichever comes first.
-        const DWORD woken =
-            MsgWaitForMultipleObjectsEx(static_cast<DWORD>(timers.size()), timers.data(), INFINITE,
-                                        QS_ALLINPUT, MWMO_INPUTAVAILABLE) -
-            WAIT_OBJECT_0;
-        if (woken < running.size()) {
-            running[woken]->Tick();
-        }
-        if (!DispatchPending()) {
+        if (!Native::DispatchPending()) {
             return;
         }
     }
 }
 
-// NOLINTNEXTLINE(readability-make-member-function-const): it runs every handler that is waiting.
-void TApplication::ProcessMessages() {
-    if (OnProcessMessages) {
-        OnProcessMessages();
-    }
-    RunDueTimers();
-    if (!DispatchPending()) {
+void TApplication::Pump() {
+    native_->RunDueTimers();
+    if (!Native::DispatchPending()) {
         // The main window closed inside the pump; the message loop sees it next.
         PostQuitMessage(0);
     }
 }
 
-void TApplication::RunDueTimers() {
+TTimer* TApplication::Native::Wait(DWORD milliseconds) const {
+    std::vector<HANDLE> timers;
+    timers.reserve(running.size());
+    for (const TTimer* timer : running) {
+        timers.push_back(timer->Platform().handle.get());
+    }
+    // Wakes for a timer that is due or for a message, whichever comes first.
+    const DWORD woken =
+        MsgWaitForMultipleObjectsEx(static_cast<DWORD>(timers.size()), timers.data(), milliseconds,
+                                    QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woken == WAIT_FAILED) {
+        throw Exception("the message loop cannot wait for messages and timers (Windows error " +
+                        std::to_string(GetLastError()) + ")");
+    }
+    return woken - WAIT_OBJECT_0 < running.size() ? running[woken - WAIT_OBJECT_0] : nullptr;
+}
+
+void TApplication::Native::RunDueTimers() const {
     // A copy: a tick may switch timers on or off.
-    const std::vector<TTimer*> running = TTimer::Running();
-    for (TTimer* timer : running) {
-        if (WaitForSingleObject(timer->Handle(), 0) == WAIT_OBJECT_0) {
+    const std::vector<TTimer*> timers = running;
+    for (TTimer* timer : timers) {
+        if (WaitForSingleObject(timer->Platform().handle.get(), 0) == WAIT_OBJECT_0) {
             timer->Tick();
         }
     }
 }
 
-bool TApplication::DispatchPending() {
+bool TApplication::Native::DispatchPending() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
         if (message.message == WM_QUIT) {
             return false;
         }
-        if (!TForm::PreviewMessage(message)) {
+        if (!TForm::Native::PreviewMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -92,7 +85,7 @@ bool TApplication::DispatchPending() {
 }
 
 void ShowMessageBox(TForm* owner, const std::string& title, const std::string& text) {
-    MessageBoxW(owner != nullptr ? owner->Handle() : nullptr, win32::Wide(text).c_str(),
+    MessageBoxW(owner != nullptr ? owner->Platform().Handle() : nullptr, win32::Wide(text).c_str(),
                 win32::Wide(title).c_str(), MB_OK | MB_ICONERROR);
 }
 

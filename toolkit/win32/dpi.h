@@ -2,7 +2,7 @@
 // aware of the system's resolution in its manifest, scales it to the screen itself.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows.h"
 
 namespace toolkit::win32 {
 

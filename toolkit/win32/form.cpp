@@ -1,12 +1,8 @@
-#include "toolkit/win32/form.h"
-
-#include <uxtheme.h>
-
 #include <algorithm>
+#include <utility>
 
-#include "toolkit/win32/application.h"
-#include "toolkit/win32/controls.h"
 #include "toolkit/win32/dpi.h"
+#include "toolkit/win32/native.h"
 #include "toolkit/win32/text.h"
 
 namespace toolkit {
@@ -41,14 +37,14 @@ ATOM FormAtom() {
     return atom;
 }
 
-// The form a window of the program belongs to, or nullptr.
-TForm* FormOf(HWND window) {
+// The part of the form a window of the program belongs to, or nullptr.
+TForm::Native* FormOf(HWND window) {
     const HWND top = window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
     if (top == nullptr || GetClassLongPtrW(top, GCW_ATOM) != FormAtom()) {
         return nullptr;
     }
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the window keeps its form as an integer.
-    return reinterpret_cast<TForm*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+    return reinterpret_cast<TForm::Native*>(GetWindowLongPtrW(top, GWLP_USERDATA));
 }
 
 TShiftState HeldModifiers() {
@@ -59,36 +55,60 @@ TShiftState HeldModifiers() {
     return {.Shift = down(VK_SHIFT), .Ctrl = down(VK_CONTROL), .Alt = down(VK_MENU)};
 }
 
+// The picture at its natural size from the control's top-left, cut at the control's edges, in
+// the screen's pixels: at 200 % each pixel shows as two by two.
+void PaintImage(HDC dc, TImage& image) {
+    TBitmap& bitmap = image.Picture().Bitmap();
+    bitmap.Changes.Shown();
+    if (!image.Visible() || bitmap.Empty()) {
+        return;
+    }
+    const int shownWidth = std::min(bitmap.Width(), image.Width());
+    const int shownHeight = std::min(bitmap.Height(), image.Height());
+    const int left = win32::ToScreen(image.Left());
+    const int top = win32::ToScreen(image.Top());
+    const int width = win32::ToScreen(image.Left() + shownWidth) - left;
+    const int height = win32::ToScreen(image.Top() + shownHeight) - top;
+    const HDC picture = bitmap.Platform().dc.get();
+    if (image.Transparent()) {
+        TransparentBlt(dc, left, top, width, height, picture, 0, 0, shownWidth, shownHeight,
+                       static_cast<UINT>(clBlack));
+    } else {
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, left, top, width, height, picture, 0, 0, shownWidth, shownHeight, SRCCOPY);
+    }
+}
+
 } // namespace
 
-TForm::TForm() {
+TForm::Native::Native(TForm& owner) : form(owner) {
     // The window procedure is set once the window knows its form, so that every message it
     // handles finds the form.
-    window_.reset(CreateWindowExW(0, MAKEINTATOM(FormAtom()), L"", FormStyle, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr));
-    if (!window_) {
+    window.reset(CreateWindowExW(0, MAKEINTATOM(FormAtom()), L"", FormStyle, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr));
+    if (!window) {
         throw Exception("the window cannot be made");
     }
     SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::WindowProc));
-    SetColor(clBtnFace);
-    SetFont(TFont{});
+    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Native::WindowProc));
 }
 
-TForm::~TForm() {
-    controls_.clear();
-    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+TForm::TForm() : native_(std::make_unique<Native>(*this)) {
+    SetColor(color_);
+    SetFont(font_);
 }
+
+TForm::~TForm() = default;
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::SetCaption(const std::string& caption) {
-    SetWindowTextW(Handle(), win32::Wide(caption).c_str());
+    SetWindowTextW(native_->Handle(), win32::Wide(caption).c_str());
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::SetPosition(int left, int top) {
-    SetWindowPos(Handle(), nullptr, win32::ToScreen(left), win32::ToScreen(top), 0, 0,
+    SetWindowPos(native_->Handle(), nullptr, win32::ToScreen(left), win32::ToScreen(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -96,44 +116,46 @@ void TForm::SetPosition(int left, int top) {
 void TForm::SetClientSize(int width, int height) {
     RECT frame{0, 0, win32::ToScreen(width), win32::ToScreen(height)};
     AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
-    SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(native_->Handle(), nullptr, 0, 0, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    background_.reset(CreateSolidBrush(static_cast<COLORREF>(color)));
-    InvalidateRect(Handle(), nullptr, TRUE);
+    native_->background.reset(CreateSolidBrush(static_cast<COLORREF>(color)));
+    InvalidateRect(native_->Handle(), nullptr, TRUE);
 }
 
 void TForm::SetFont(const TFont& font) {
-    font_ = FontAt(font, win32::ScreenDpi());
-    fontColor_ = font.Color;
+    font_ = font;
+    win32::OwnedFont made = FontAt(font, win32::ScreenDpi());
     for (const auto& control : controls_) {
-        control->TakeFont(font_.get(), fontColor_);
+        const TControl::Native& native = control->Platform();
+        if (native.Handle() != nullptr && !native.font) {
+            SendMessageW(native.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
+        }
     }
+    // The font the controls had is freed only once they have let go of it.
+    std::swap(native_->font, made);
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::Show() {
-    if (IsWindowVisible(Handle()) != FALSE) {
+    const HWND window = native_->Handle();
+    if (IsWindowVisible(window) != FALSE) {
         return;
     }
-    ShowWindow(Handle(), SW_SHOW);
+    ShowWindow(window, SW_SHOW);
     // As a dialog does on opening, unless a control has been given the focus already.
     const HWND focus = GetFocus();
-    if (focus == nullptr || IsChild(Handle(), focus) == FALSE) {
-        if (const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) {
+    if (focus == nullptr || IsChild(window, focus) == FALSE) {
+        if (const HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) {
             ::SetFocus(first);
         }
     }
 }
 
-void TForm::Adopt(TControl* control) {
-    controls_.emplace_back(control);
-}
-
-void TForm::Invalidate(const TRect& area) const {
+void TForm::Native::Invalidate(const TRect& area) const {
     // A hidden window is painted whole when it shows; asking Windows costs a call into it.
     if (IsWindowVisible(Handle()) == FALSE) {
         return;
@@ -143,27 +165,21 @@ void TForm::Invalidate(const TRect& area) const {
     InvalidateRect(Handle(), &screen, FALSE);
 }
 
-bool TForm::PreviewMessage(const MSG& message) {
+bool TForm::Native::PreviewMessage(const MSG& message) {
     const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
     const bool up = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
-    TForm* form = down || up ? FormOf(message.hwnd) : nullptr;
-    if (form == nullptr) {
+    Native* native = down || up ? FormOf(message.hwnd) : nullptr;
+    if (native == nullptr) {
         return false;
     }
-    if (form->KeyPreview || message.hwnd == form->Handle()) {
-        const TKeyEvent& handler = down ? form->OnKeyDown : form->OnKeyUp;
-        Word key = static_cast<Word>(message.wParam);
-        const TShiftState shift = HeldModifiers();
-        if (handler) {
-            CallGuarded([&] { handler(form, key, shift); });
-        }
-    }
+    native->form.KeyEvent(down, static_cast<Word>(message.wParam), HeldModifiers(),
+                          message.hwnd == native->Handle());
     // Windows moves the focus between tab stops only in dialogs; a window does it itself.
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
         const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
         const HWND focus = GetFocus();
-        const HWND from = focus != form->Handle() ? focus : nullptr;
-        if (const HWND next = GetNextDlgTabItem(form->Handle(), from, back ? TRUE : FALSE)) {
+        const HWND from = focus != native->Handle() ? focus : nullptr;
+        if (const HWND next = GetNextDlgTabItem(native->Handle(), from, back ? TRUE : FALSE)) {
             ::SetFocus(next);
         }
         return true;
@@ -171,51 +187,45 @@ bool TForm::PreviewMessage(const MSG& message) {
     return false;
 }
 
-LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK TForm::Native::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the window keeps its form as an integer.
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form->Receive(message, w, l);
+    auto* native = reinterpret_cast<Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return native != nullptr ? native->Receive(message, w, l)
+                             : DefWindowProcW(window, message, w, l);
 }
 
-LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
-    // The messages carry handles in their integer parameters, and each window keeps its
-    // control as an integer.
+LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
+    // The messages carry handles in their integer parameters.
     // NOLINTBEGIN(performance-no-int-to-ptr)
     switch (message) {
     case WM_COMMAND:
-        if (l != 0) {
-            auto* control = reinterpret_cast<TWinControl*>(
-                GetWindowLongPtrW(reinterpret_cast<HWND>(l), GWLP_USERDATA));
-            if (control != nullptr) {
-                control->Notified(HIWORD(w));
+        if (l != 0 && HIWORD(w) == BN_CLICKED) {
+            if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(l)))) {
+                button->Click();
             }
         }
         return 0;
     case WM_CTLCOLORSTATIC: {
         // Labels lie on the window's own colour, in their font's colour.
         auto* const dc = reinterpret_cast<HDC>(w);
-        auto* control = reinterpret_cast<TWinControl*>(
-            GetWindowLongPtrW(reinterpret_cast<HWND>(l), GWLP_USERDATA));
+        const TControl* control = ControlOf(reinterpret_cast<HWND>(l));
         SetTextColor(dc,
-                     static_cast<COLORREF>(control != nullptr ? control->TextColor() : fontColor_));
-        SetBkColor(dc, static_cast<COLORREF>(color_));
-        return reinterpret_cast<LRESULT>(background_.get());
+                     static_cast<COLORREF>(control != nullptr ? control->Platform().TextColor(form)
+                                                              : form.Font().Color));
+        SetBkColor(dc, static_cast<COLORREF>(form.Color()));
+        return reinterpret_cast<LRESULT>(background.get());
     }
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font_.get());
+        return reinterpret_cast<LRESULT>(font.get());
     case WM_ERASEBKGND:
         // WM_PAINT fills the background with the pictures, in one go, so nothing flickers.
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(Handle(), &paint);
-        PaintControls(dc, paint.rcPaint);
-        EndPaint(Handle(), &paint);
+    case WM_PAINT:
+        Paint();
         return 0;
-    }
     case WM_ACTIVATE:
         if (LOWORD(w) == WA_INACTIVE) {
-            focused_ = GetFocus();
+            focused = GetFocus();
             break;
         }
         // Windows would give the focus to the window itself; it stays with a control of it, or
@@ -223,15 +233,15 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
         if (const HWND now = GetFocus(); now != nullptr && IsChild(Handle(), now) != FALSE) {
             return 0;
         }
-        if (focused_ != nullptr && IsChild(Handle(), focused_) != FALSE) {
-            ::SetFocus(focused_);
+        if (focused != nullptr && IsChild(Handle(), focused) != FALSE) {
+            ::SetFocus(focused);
             return 0;
         }
         break;
     case WM_CLOSE:
         // The window lives as long as its form; closing the main window ends the message loop.
         ShowWindow(Handle(), SW_HIDE);
-        if (Application != nullptr && Application->MainForm() == this) {
+        if (Application != nullptr && Application->MainForm() == &form) {
             PostQuitMessage(0);
         }
         return 0;
@@ -242,19 +252,21 @@ LRESULT TForm::Receive(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(Handle(), message, w, l);
 }
 
-void TForm::PaintControls(HDC dc, const RECT& area) const {
+void TForm::Native::Paint() const {
+    const win32::Painting painting(Handle());
     // Painted off the screen and copied in one piece, so that a sprite never shows half drawn.
     HDC buffer = nullptr;
-    const HPAINTBUFFER painting =
-        BeginBufferedPaint(dc, &area, BPBF_COMPATIBLEBITMAP, nullptr, &buffer);
-    if (painting == nullptr) {
+    const win32::OwnedPaintBuffer painted(BeginBufferedPaint(
+        painting.Dc(), &painting.Area(), BPBF_COMPATIBLEBITMAP, nullptr, &buffer));
+    if (!painted) {
         return;
     }
-    FillRect(buffer, &area, background_.get());
-    for (const auto& control : controls_) {
-        control->Paint(buffer);
+    FillRect(buffer, &painting.Area(), background.get());
+    for (const auto& control : form.Controls()) {
+        if (auto* image = dynamic_cast<TImage*>(control.get())) {
+            PaintImage(buffer, *image);
+        }
     }
-    EndBufferedPaint(painting, TRUE);
 }
 
 } // namespace toolkit

@@ -1,11 +1,11 @@
-#include "toolkit/win32/graphics.h"
-
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <cwchar>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "toolkit/resources.h"
+#include "toolkit/win32/native.h"
 #include "toolkit/win32/text.h"
 
 namespace toolkit {
@@ -25,14 +25,13 @@ int CALLBACK FaceFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/,
     return 0;
 }
 
-bool Installed(const wchar_t* face) {
+bool Installed(const std::wstring& face) {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    wcsncpy(wanted.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     bool found = false;
-    const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, FaceFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    const win32::WindowDc screen(nullptr);
+    EnumFontFamiliesExW(screen.Dc(), &wanted, FaceFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -51,14 +50,12 @@ BITMAPINFO TopDown32(int width, int height) {
 } // namespace
 
 void ChooseFontFace() {
-    // The window's face under its Japanese and its Latin name, then the gothics that Windows
-    // ships without the Japanese fonts, then the one Wine finds among Debian's fonts.
-    static constexpr std::array<const wchar_t*, 7> Faces{
-        L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI", L"Yu Gothic",
-        L"Meiryo",          L"IPAPGothic", L"IPAGothic"};
-    const auto* face = std::ranges::find_if(Faces, Installed);
-    if (face != Faces.end()) {
-        FontFace() = *face;
+    std::vector<std::wstring> faces{win32::Wide(DefaultFontName)};
+    for (const char* face : StandInFaces) {
+        faces.push_back(win32::Wide(face));
+    }
+    if (const auto found = std::ranges::find_if(faces, Installed); found != faces.end()) {
+        FontFace() = *found;
     }
 }
 
@@ -80,44 +77,88 @@ win32::OwnedFont FontAt(const TFont& font, int dpi) {
     return made;
 }
 
-void TJPEGImage::LoadFromStream(const TResourceStream& stream) {
-    picture_ = DecodeJpeg(stream.Bytes(), stream.Name());
-}
-
-void TJPEGImage::DrawOn(HDC dc, int x, int y) const {
-    const BITMAPINFO info = TopDown32(picture_.Width, picture_.Height);
-    SetDIBitsToDevice(dc, x, y, picture_.Width, picture_.Height, 0, 0, 0, picture_.Height,
-                      picture_.Pixels.data(), &info, DIB_RGB_COLORS);
-}
-
-TColor TCanvas::Pixels(int x, int y) const {
-    return bitmap_->pixels_.Get(x, y);
-}
-
-void TCanvas::SetPixels(int x, int y, TColor color) {
-    if (bitmap_->pixels_.Set(x, y, color)) {
-        bitmap_->Changes.AddPixel(x, y);
+TBitmap::TBitmap() : native_(std::make_unique<Native>()), canvas_(*this) {
+    if (!native_->dc) {
+        throw Exception("a device context for a bitmap cannot be made");
     }
 }
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Native::Replace(TBitmap& bitmap, int width, int height) {
+    const BITMAPINFO info = TopDown32(width, height);
+    void* bits = nullptr;
+    win32::OwnedBitmap made(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!made) {
+        throw Exception("a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " cannot be made");
+    }
+    // Selecting the new picture releases the old one, which is then freed.
+    SelectObject(dc.get(), made.get());
+    dib = std::move(made);
+    // A smaller picture leaves part of the old one on show unless that part repaints too.
+    const TRect area{.Right = std::max(bitmap.Width(), width),
+                     .Bottom = std::max(bitmap.Height(), height)};
+    bitmap.pixels_ = {.Words = static_cast<std::uint32_t*>(bits), .Width = width, .Height = height};
+    bitmap.Changes.Add(area);
+}
+
+void TBitmap::SetSize(int width, int height) {
+    native_->Replace(*this, width, height);
+    std::fill_n(pixels_.Words, static_cast<std::size_t>(width) * height, 0xFFFFFFFFU);
+}
+
+void TBitmap::LoadDib(const TResourceStream& stream) {
+    // Windows reads the bitmap resource, a DIB without its file header, itself.
+    const win32::OwnedBitmap loaded(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), win32::Wide(stream.ResourceName()).c_str(),
+                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    BITMAP size{};
+    if (!loaded || GetObjectW(loaded.get(), sizeof(size), &size) == 0) {
+        throw Exception("bitmap " + stream.Name() + " cannot be read");
+    }
+    native_->Replace(*this, size.bmWidth, size.bmHeight);
+    const win32::OwnedDc from(CreateCompatibleDC(nullptr));
+    const win32::Selection selected(from.get(), loaded.get());
+    BitBlt(native_->dc.get(), 0, 0, Width(), Height(), from.get(), 0, 0, SRCCOPY);
+    Native::Drawn(*this, {.Right = Width(), .Bottom = Height()});
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): the DIB's words are its own.
+void TBitmap::PrepareWrite() {}
 
 void TCanvas::CopyRect(const TRect& destRect, const TCanvas& source, const TRect& sourceRect) {
-    if (bitmap_->Empty() || source.bitmap_->Empty()) {
+    // Windows does not promise to clip a source rectangle that reaches outside its bitmap (Wine
+    // does), so the copy is cut to what lies inside both bitmaps first: in the source's
+    // coordinates, what lies in the source and lands in the target.
+    const int dx = destRect.Left - sourceRect.Left;
+    const int dy = destRect.Top - sourceRect.Top;
+    const TRect from{
+        .Left = std::max({sourceRect.Left, 0, -dx}),
+        .Top = std::max({sourceRect.Top, 0, -dy}),
+        .Right = std::min({sourceRect.Right, source.bitmap_->Width(), bitmap_->Width() - dx}),
+        .Bottom = std::min({sourceRect.Bottom, source.bitmap_->Height(), bitmap_->Height() - dy})};
+    if (from.Width() <= 0 || from.Height() <= 0) {
         return;
     }
-    BitBlt(bitmap_->Dc(), destRect.Left, destRect.Top, sourceRect.Width(), sourceRect.Height(),
-           source.bitmap_->Dc(), sourceRect.Left, sourceRect.Top, SRCCOPY);
-    bitmap_->Drawn({.Left = destRect.Left,
-                    .Top = destRect.Top,
-                    .Right = destRect.Left + sourceRect.Width(),
-                    .Bottom = destRect.Top + sourceRect.Height()});
+    BitBlt(bitmap_->native_->dc.get(), from.Left + dx, from.Top + dy, from.Width(), from.Height(),
+           source.bitmap_->native_->dc.get(), from.Left, from.Top, SRCCOPY);
+    TBitmap::Native::Drawn(*bitmap_, {.Left = from.Left + dx,
+                                      .Top = from.Top + dy,
+                                      .Right = from.Right + dx,
+                                      .Bottom = from.Bottom + dy});
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-    if (bitmap_->Empty()) {
+    if (bitmap_->Empty() || graphic.Width() <= 0 || graphic.Height() <= 0) {
         return;
     }
-    graphic.DrawOn(bitmap_->Dc(), x, y);
-    bitmap_->Drawn(
+    // The picture's words are a top-down 32-bit DIB's as they stand; GDI clips them to the bitmap.
+    const BITMAPINFO info = TopDown32(graphic.Width(), graphic.Height());
+    SetDIBitsToDevice(bitmap_->native_->dc.get(), x, y, graphic.Width(), graphic.Height(), 0, 0, 0,
+                      graphic.Height(), graphic.Words(), &info, DIB_RGB_COLORS);
+    TBitmap::Native::Drawn(
+        *bitmap_,
         {.Left = x, .Top = y, .Right = x + graphic.Width(), .Bottom = y + graphic.Height()});
 }
 
@@ -125,7 +166,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (bitmap_->Empty()) {
         return;
     }
-    const HDC dc = bitmap_->Dc();
+    const HDC dc = bitmap_->native_->dc.get();
     // The bitmap's pixels are the layout's, whatever the screen's resolution.
     const win32::OwnedFont font = FontAt(Font, 96);
     const win32::Selection selected(dc, font.get());
@@ -136,61 +177,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const std::wstring wide = win32::Wide(text);
     ::TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
     // Glyphs may reach past their box; text is rare enough to repaint all.
-    bitmap_->Drawn({.Left = 0, .Top = 0, .Right = bitmap_->Width(), .Bottom = bitmap_->Height()});
-}
-
-void TBitmap::SetSize(int width, int height) {
-    Replace(width, height);
-    std::fill_n(pixels_.Words, static_cast<std::size_t>(width) * height, 0xFFFFFFFFU);
-}
-
-void TBitmap::LoadFromResourceName(std::string_view name) {
-    // Windows keeps a bitmap resource as a DIB without its file header and reads it itself.
-    const std::wstring wide = win32::Wide(name);
-    const HINSTANCE module = GetModuleHandleW(nullptr);
-    if (FindResourceW(module, wide.c_str(), RT_BITMAP) == nullptr) {
-        throw Exception("resource " + std::string(name) + " of type BITMAP not found");
-    }
-    const win32::OwnedBitmap loaded(static_cast<HBITMAP>(
-        LoadImageW(module, wide.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    BITMAP size{};
-    if (!loaded || GetObjectW(loaded.get(), sizeof(size), &size) == 0) {
-        throw Exception("bitmap BITMAP resource " + std::string(name) + " cannot be read");
-    }
-    Replace(size.bmWidth, size.bmHeight);
-    const win32::OwnedDc from(CreateCompatibleDC(nullptr));
-    const win32::Selection selected(from.get(), loaded.get());
-    BitBlt(dc_.get(), 0, 0, Width(), Height(), from.get(), 0, 0, SRCCOPY);
-    Drawn({.Left = 0, .Top = 0, .Right = Width(), .Bottom = Height()});
-}
-
-void TBitmap::DrawOn(HDC dc, int x, int y) const {
-    if (!Empty()) {
-        BitBlt(dc, x, y, Width(), Height(), dc_.get(), 0, 0, SRCCOPY);
-    }
-}
-
-void TBitmap::Replace(int width, int height) {
-    // A smaller picture leaves part of the old one on show unless that part repaints too.
-    const TRect before{.Left = 0, .Top = 0, .Right = Width(), .Bottom = Height()};
-    const BITMAPINFO info = TopDown32(width, height);
-    void* bits = nullptr;
-    win32::OwnedBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!dib) {
-        throw Exception("a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
-                        " cannot be made");
-    }
-    if (!dc_) {
-        dc_.reset(CreateCompatibleDC(nullptr));
-    }
-    // Selecting the new picture releases the old one, which is then freed.
-    SelectObject(dc_.get(), dib.get());
-    dib_ = std::move(dib);
-    pixels_ = {.Words = static_cast<std::uint32_t*>(bits), .Width = width, .Height = height};
-    Changes.Add({.Left = 0,
-                 .Top = 0,
-                 .Right = std::max(before.Right, width),
-                 .Bottom = std::max(before.Bottom, height)});
+    TBitmap::Native::Drawn(*bitmap_, {.Right = bitmap_->Width(), .Bottom = bitmap_->Height()});
 }
 
 } // namespace toolkit

@@ -1,12 +1,11 @@
 #include "toolkit/resources.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <cctype>
+#include <string>
 
-#include "toolkit/types.h"
 #include "toolkit/win32/text.h"
+#include "toolkit/win32/windows.h"
 
 namespace toolkit {
 
@@ -22,19 +21,18 @@ const wchar_t* TypeOf(std::string_view type, const std::wstring& named) {
 
 } // namespace
 
-TResourceStream::TResourceStream(std::string_view name, std::string_view type)
-    : name_(std::string(type) + " resource " + std::string(name)) {
+std::span<const std::uint8_t> TResourceStream::Find(std::string_view name, std::string_view type) {
     const HMODULE module = GetModuleHandleW(nullptr);
     const std::wstring wideName = win32::Wide(name);
     const std::wstring wideType = win32::Wide(type);
     HRSRC found = FindResourceW(module, wideName.c_str(), TypeOf(type, wideType));
     HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    // Windows keeps the resource inside the loaded program as long as it runs.
     if (bytes == nullptr) {
-        throw Exception("resource " + std::string(name) + " of type " + std::string(type) +
-                        " not found");
+        return {};
     }
-    bytes_ = {static_cast<const std::uint8_t*>(bytes), SizeofResource(module, found)};
+    return {static_cast<const std::uint8_t*>(bytes), SizeofResource(module, found)};
 }
 
 } // namespace toolkit

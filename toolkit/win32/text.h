@@ -3,7 +3,7 @@
 // NOLINTBEGIN(bugprone-suspicious-stringview-data-usage)
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows.h"
 
 #include <string>
 #include <string_view>

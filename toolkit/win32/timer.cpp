@@ -1,8 +1,6 @@
-#include "toolkit/win32/timer.h"
-
 #include <algorithm>
 
-#include "toolkit/win32/application.h"
+#include "toolkit/win32/native.h"
 
 namespace toolkit {
 
@@ -12,65 +10,46 @@ namespace {
 constexpr DWORD HighResolution = 0x00000002;
 
 std::vector<TTimer*>& RunningTimers() {
-    static std::vector<TTimer*> running;
-    return running;
+    if (Application == nullptr) {
+        throw Exception("a timer runs only while the application does");
+    }
+    return Application->Platform().running;
 }
 
 } // namespace
 
-TTimer::TTimer() {
-    handle_.reset(CreateWaitableTimerExW(nullptr, nullptr, HighResolution, TIMER_ALL_ACCESS));
-    if (!handle_) {
+TTimer::TTimer() : native_(std::make_unique<Native>()) {
+    native_->handle.reset(
+        CreateWaitableTimerExW(nullptr, nullptr, HighResolution, TIMER_ALL_ACCESS));
+    if (!native_->handle) {
         // Wine does not know the flag, and keeps a plain waitable timer to the millisecond.
-        handle_.reset(CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS));
+        native_->handle.reset(CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS));
     }
-    if (!handle_) {
+    if (!native_->handle) {
         throw Exception("a timer cannot be made");
     }
 }
 
 TTimer::~TTimer() {
-    SetEnabled(false);
-}
-
-const std::vector<TTimer*>& TTimer::Running() {
-    return RunningTimers();
-}
-
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_) {
-        return;
+    if (enabled_ && Application != nullptr) {
+        Stop();
     }
-    enabled_ = enabled;
+}
+
+void TTimer::Start() {
     std::vector<TTimer*>& running = RunningTimers();
-    if (enabled) {
+    if (std::ranges::find(running, this) == running.end()) {
         running.push_back(this);
-        Arm();
-    } else {
-        std::erase(running, this);
-        CancelWaitableTimer(Handle());
     }
-}
-
-void TTimer::SetInterval(int milliseconds) {
-    interval_ = std::max(milliseconds, 1);
-    if (enabled_) {
-        Arm();
-    }
-}
-
-// NOLINTNEXTLINE(readability-make-member-function-const): it sets the timer its handle owns.
-void TTimer::Arm() {
     // Due one interval from now, in units of 100 ns, negative for relative; then periodic.
     LARGE_INTEGER due{};
     due.QuadPart = -10'000LL * interval_;
-    SetWaitableTimer(Handle(), &due, interval_, nullptr, nullptr, FALSE);
+    SetWaitableTimer(native_->handle.get(), &due, interval_, nullptr, nullptr, FALSE);
 }
 
-void TTimer::Tick() {
-    if (OnTimer) {
-        CallGuarded([this] { OnTimer(this); });
-    }
+void TTimer::Stop() {
+    std::erase(RunningTimers(), this);
+    CancelWaitableTimer(native_->handle.get());
 }
 
 } // namespace toolkit

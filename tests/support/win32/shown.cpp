@@ -2,8 +2,6 @@
 // input arrives as the messages that the keyboard and the mouse would post.
 #include "support/shown.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -19,8 +17,10 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/timer.h"
 #include "toolkit/win32/dpi.h"
+#include "toolkit/win32/native.h"
 #include "toolkit/win32/owned.h"
 #include "toolkit/win32/text.h"
+#include "toolkit/win32/windows.h"
 
 namespace zuka::test {
 
@@ -48,7 +48,7 @@ TShot Read(HDC dc, int x, int y, int width, int height) {
     }
     toolkit::TBitmap copy;
     copy.SetSize(width, height);
-    BitBlt(copy.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
+    BitBlt(copy.Platform().dc.get(), 0, 0, width, height, dc, x, y, SRCCOPY);
     GdiFlush();
     TShot shot(width, height);
     for (int row = 0; row < height; ++row) {
@@ -63,16 +63,14 @@ TShot Read(HDC dc, int x, int y, int width, int height) {
 class FontOf {
 public:
     explicit FontOf(HWND control)
-        : dc_(GetDC(nullptr)),
+        : screen_(nullptr),
           // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
-          selected_(dc_, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))) {}
-    FontOf(const FontOf&) = delete;
-    FontOf& operator=(const FontOf&) = delete;
-    ~FontOf() { ReleaseDC(nullptr, dc_); }
-    [[nodiscard]] HDC Dc() const { return dc_; }
+          selected_(screen_.Dc(),
+                    reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))) {}
+    [[nodiscard]] HDC Dc() const { return screen_.Dc(); }
 
 private:
-    HDC dc_;
+    toolkit::win32::WindowDc screen_;
     Selection selected_;
 };
 
@@ -114,9 +112,10 @@ std::string WindowText(HWND window) {
 // The window that the keyboard's messages go to.
 HWND KeyTarget(toolkit::TForm& form) {
     const HWND focus = GetFocus();
-    return focus != nullptr && (focus == form.Handle() || IsChild(form.Handle(), focus) != FALSE)
+    return focus != nullptr && (focus == form.Platform().Handle() ||
+                                IsChild(form.Platform().Handle(), focus) != FALSE)
                ? focus
-               : form.Handle();
+               : form.Platform().Handle();
 }
 
 // The key message's lParam: its scan code, the extended flag of the keys beside the keypad,
@@ -136,7 +135,7 @@ LPARAM KeyFlags(TKey key, bool repeat, bool up) {
 // Posts a key message as the keyboard does, with the modifiers held in the thread's key state
 // that GetKeyState reads, and handles what follows.
 void SendKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift, bool repeat, bool up) {
-    if (IsWindowVisible(form.Handle()) == FALSE) {
+    if (IsWindowVisible(form.Platform().Handle()) == FALSE) {
         throw std::logic_error("keys go to a window that is shown");
     }
     BYTE before[256];
@@ -219,16 +218,17 @@ std::vector<HWND> MessageBoxes() {
 
 bool ShowActive(toolkit::TForm& form) {
     form.Show();
-    SetForegroundWindow(form.Handle());
-    SetActiveWindow(form.Handle());
+    SetForegroundWindow(form.Platform().Handle());
+    SetActiveWindow(form.Platform().Handle());
     PumpEvents();
-    return IsWindowVisible(form.Handle()) != FALSE && GetActiveWindow() == form.Handle();
+    return IsWindowVisible(form.Platform().Handle()) != FALSE &&
+           GetActiveWindow() == form.Platform().Handle();
 }
 
 void PumpEvents() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-        if (!toolkit::TForm::PreviewMessage(message)) {
+        if (!toolkit::TForm::Native::PreviewMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -246,64 +246,64 @@ void Post(std::function<void()> action) {
 }
 
 std::string TitleOf(const toolkit::TForm& form) {
-    return WindowText(form.Handle());
+    return WindowText(form.Platform().Handle());
 }
 
 std::string TextOf(const toolkit::TButton& button) {
-    return WindowText(button.Handle());
+    return WindowText(button.Platform().Handle());
 }
 
 std::string TextOf(const toolkit::TEdit& edit) {
-    return WindowText(edit.Handle());
+    return WindowText(edit.Platform().Handle());
 }
 
 std::string TextOf(const toolkit::TLabel& label) {
-    return WindowText(label.Handle());
+    return WindowText(label.Platform().Handle());
 }
 
 bool HasFocus(const toolkit::TButton& button) {
-    return GetFocus() == button.Handle();
+    return GetFocus() == button.Platform().Handle();
 }
 
 bool HasFocus(const toolkit::TEdit& edit) {
-    return GetFocus() == edit.Handle();
+    return GetFocus() == edit.Platform().Handle();
 }
 
 int CaretOf(const toolkit::TEdit& edit) {
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    SendMessageW(edit.Platform().Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(end);
 }
 
 void SetCaret(toolkit::TEdit& edit, int position) {
-    SendMessageW(edit.Handle(), EM_SETSEL, position, position);
+    SendMessageW(edit.Platform().Handle(), EM_SETSEL, position, position);
 }
 
 TBox FrameOf(const toolkit::TForm& form) {
     RECT r;
-    GetWindowRect(form.Handle(), &r);
+    GetWindowRect(form.Platform().Handle(), &r);
     return LayoutBox(r);
 }
 
 TBox ClientOf(const toolkit::TForm& form) {
     RECT r;
-    GetClientRect(form.Handle(), &r);
-    MapWindowPoints(form.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    GetClientRect(form.Platform().Handle(), &r);
+    MapWindowPoints(form.Platform().Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
     return LayoutBox(r);
 }
 
 TBox BoundsOf(const toolkit::TButton& button) {
-    return ChildBounds(button.Handle());
+    return ChildBounds(button.Platform().Handle());
 }
 
 TBox BoundsOf(const toolkit::TEdit& edit) {
-    return ChildBounds(edit.Handle());
+    return ChildBounds(edit.Platform().Handle());
 }
 
 TBox BoundsOf(const toolkit::TLabel& label) {
-    return ChildBounds(label.Handle());
+    return ChildBounds(label.Platform().Handle());
 }
 
 // A picture control has no window: its place is what its form paints it at.
@@ -313,25 +313,26 @@ TBox BoundsOf(const toolkit::TImage& image) {
 }
 
 bool IsVisible(const toolkit::TButton& button) {
-    return StyledVisible(button.Handle());
+    return StyledVisible(button.Platform().Handle());
 }
 
 bool IsVisible(const toolkit::TEdit& edit) {
-    return StyledVisible(edit.Handle());
+    return StyledVisible(edit.Platform().Handle());
 }
 
 bool IsVisible(const toolkit::TLabel& label) {
-    return StyledVisible(label.Handle());
+    return StyledVisible(label.Platform().Handle());
 }
 
 bool IsVisible(const toolkit::TImage& image) {
     return image.Visible();
 }
 
-// Windows tells neither whether a waitable timer is set nor its period; the timer's own record
-// is all there is.
+// Windows tells neither whether a waitable timer is set nor its period: what the message loop
+// waits on is the list of the running ones.
 bool Running(const toolkit::TTimer& timer) {
-    return timer.Enabled();
+    const std::vector<toolkit::TTimer*>& running = toolkit::Application->Platform().running;
+    return std::ranges::find(running, &timer) != running.end();
 }
 
 int IntervalOf(const toolkit::TTimer& timer) {
@@ -343,21 +344,20 @@ void Fire(toolkit::TTimer& timer) {
 }
 
 TShot Grab(toolkit::TForm& form) {
-    if (IsWindowVisible(form.Handle()) == FALSE) {
+    if (IsWindowVisible(form.Platform().Handle()) == FALSE) {
         throw std::logic_error("only a window that is shown can be read back");
     }
-    UpdateWindow(form.Handle());
+    UpdateWindow(form.Platform().Handle());
     PumpEvents();
     RECT client;
-    GetClientRect(form.Handle(), &client);
-    const HDC dc = GetDC(form.Handle());
-    TShot shot = Read(dc, 0, 0, client.right, client.bottom);
-    ReleaseDC(form.Handle(), dc);
-    return shot;
+    GetClientRect(form.Platform().Handle(), &client);
+    const toolkit::win32::WindowDc dc(form.Platform().Handle());
+    return Read(dc.Dc(), 0, 0, client.right, client.bottom);
 }
 
 TShot PictureOf(const toolkit::TBitmap& bitmap) {
-    return bitmap.Empty() ? TShot{} : Read(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height());
+    return bitmap.Empty() ? TShot{}
+                          : Read(bitmap.Platform().dc.get(), 0, 0, bitmap.Width(), bitmap.Height());
 }
 
 TShot PictureOf(toolkit::TImage& image) {
@@ -376,10 +376,10 @@ TShot PictureOf(const toolkit::TJPEGImage& jpeg) {
 
 void Click(toolkit::TButton& button) {
     RECT r;
-    GetClientRect(button.Handle(), &r);
+    GetClientRect(button.Platform().Handle(), &r);
     const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
-    SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
-    SendMessageW(button.Handle(), WM_LBUTTONUP, 0, middle);
+    SendMessageW(button.Platform().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(button.Platform().Handle(), WM_LBUTTONUP, 0, middle);
 }
 
 void PressKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift) {
@@ -396,38 +396,38 @@ void ReleaseKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift) {
 }
 
 std::string FaceOf(const toolkit::TLabel& label) {
-    const FontOf font(label.Handle());
+    const FontOf font(label.Platform().Handle());
     wchar_t face[LF_FACESIZE]{};
     GetTextFaceW(font.Dc(), LF_FACESIZE, face);
     return toolkit::win32::Utf8(face);
 }
 
 int PixelHeightOf(const toolkit::TForm& form) {
-    return PixelHeight(form.Handle());
+    return PixelHeight(form.Platform().Handle());
 }
 
 int PixelHeightOf(const toolkit::TButton& button) {
-    return PixelHeight(button.Handle());
+    return PixelHeight(button.Platform().Handle());
 }
 
 int PixelHeightOf(const toolkit::TEdit& edit) {
-    return PixelHeight(edit.Handle());
+    return PixelHeight(edit.Platform().Handle());
 }
 
 int PixelHeightOf(const toolkit::TLabel& label) {
-    return PixelHeight(label.Handle());
+    return PixelHeight(label.Platform().Handle());
 }
 
 bool ShowsEveryCharacter(const toolkit::TButton& button, std::string_view text) {
-    return HasGlyphs(button.Handle(), text);
+    return HasGlyphs(button.Platform().Handle(), text);
 }
 
 bool ShowsEveryCharacter(const toolkit::TLabel& label, std::string_view text) {
-    return HasGlyphs(label.Handle(), text);
+    return HasGlyphs(label.Platform().Handle(), text);
 }
 
 int TextWidthOf(const toolkit::TLabel& label, std::string_view text) {
-    const FontOf font(label.Handle());
+    const FontOf font(label.Platform().Handle());
     const std::wstring wide = toolkit::win32::Wide(text);
     SIZE size{};
     GetTextExtentPoint32W(font.Dc(), wide.c_str(), static_cast<int>(wide.size()), &size);

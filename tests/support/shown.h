@@ -65,6 +65,9 @@ void SetCaret(toolkit::TEdit& edit, int position);
 
 [[nodiscard]] bool Running(const toolkit::TTimer& timer);
 [[nodiscard]] int IntervalOf(const toolkit::TTimer& timer);
+// How long until the timer's next tick is due, in whole milliseconds, as the window system
+// keeps it; what it gives for a timer that is off is of no use.
+[[nodiscard]] int NextTickIn(const toolkit::TTimer& timer);
 // Runs what the timer runs when its interval is up, at once and whether or not it is enabled:
 // tests stop the real timer and give its ticks themselves.
 void Fire(toolkit::TTimer& timer);
@@ -74,6 +77,9 @@ void Fire(toolkit::TTimer& timer);
 // Handles the pending events, then reads the client area back from the window system: what the
 // player sees, not a fresh rendering of the controls. The window must be shown.
 [[nodiscard]] TShot Grab(toolkit::TForm& form);
+// The icon the window shows in its frame and the task bar, 32 x 32 pixels drawn over `ground`;
+// 0 x 0 when it has none.
+[[nodiscard]] TShot IconOf(const toolkit::TForm& form, toolkit::TColor ground);
 // The pixels of a bitmap, of a picture control's bitmap and of a decoded JPEG picture; 0 x 0
 // when there is no picture yet.
 [[nodiscard]] TShot PictureOf(const toolkit::TBitmap& bitmap);

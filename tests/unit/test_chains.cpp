@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/score.h"
+#include "support/keys.h"
 #include "support/pictures.h"
 #include "support/rules_fixture.h"
 #include "support/shown.h"
@@ -115,6 +116,29 @@ TEST_P(Resolution, ClearsFallsAndScoresOnce) {
     EXPECT_TRUE(Form().Image1L->Visible() && Form().Image2L->Visible());
     EXPECT_EQ(S().Y1, 0);
     EXPECT_EQ(S().Y2, 0);
+}
+
+using ScoreBox = RulesFixture;
+
+// Catches a landing that clears nothing leaving the score box as the player left it: the box is
+// editable, and every landing shows the score in it again.
+TEST_F(ScoreBox, ALandingThatClearsNothingShowsTheScoreOverWhatWasTyped) {
+    ShowActive();
+    PlayFrom({"1.....", "1....."},
+             {.X1 = 35, .Y1 = 329, .Kind1 = 1, .X2 = 70, .Y2 = 329, .Kind2 = 2});
+    S().Score = 10;
+    Form().EditL->SetText("10");
+    Form().EditL->SetFocus();
+    ASSERT_TRUE(HasFocus(*Form().EditL));
+    SetCaret(*Form().EditL, 2);
+    PressKey(Form(), key::Letter('X'));
+    ReleaseKey(Form(), key::Letter('X'));
+    ASSERT_EQ(TextOf(*Form().EditL), "10x") << "the player's typing should reach the box";
+
+    Tick();
+
+    EXPECT_EQ(S().ClearedTotal, 0);
+    EXPECT_EQ(TextOf(*Form().EditL), "10");
 }
 
 // Rows 0 to 2 as given, over columns 2 to 5 filled with kinds 4 and 5 that never group.

@@ -2,6 +2,9 @@
 // size, caption and font, the tab and stacking order, and the four events routed to the game.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +62,41 @@ TEST_F(Window, KindImageHoldsTheFiveTemplatesWithTheirBlockPictures) {
 
 // Catches a start-up showing another, scaled or offset background, or differing buffers, in the
 // bitmaps or on the window.
+// The program's icon as its file holds it: one 32 x 32 picture of 16 colours, rows bottom first,
+// two pixels a byte.
+TShot MainIconPicture() {
+    std::ifstream file(ZUKA_RES_DIR "/MAINICON.ico", std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto le32 = [&bytes](std::size_t at) {
+        return static_cast<std::size_t>(bytes.at(at) | (bytes.at(at + 1) << 8) |
+                                        (bytes.at(at + 2) << 16) | (bytes.at(at + 3) << 24));
+    };
+    const std::size_t image = le32(18);
+    const std::size_t palette = image + le32(image);
+    const std::size_t pixels = palette + (16 * 4);
+    TShot picture(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const unsigned char pair = bytes.at(pixels + (static_cast<std::size_t>(31 - y) * 16) +
+                                                (static_cast<std::size_t>(x) / 2));
+            const std::size_t entry = palette + (4 * ((x % 2 == 0) ? pair >> 4 : pair & 0xF));
+            picture.Set(x, y,
+                        toolkit::RGB(bytes.at(entry + 2), bytes.at(entry + 1), bytes.at(entry)));
+        }
+    }
+    return picture;
+}
+
+// Catches a window that shows no icon or another than the program's: its frame and the task bar
+// show it.
+TEST_F(Window, ShowsTheProgramsIcon) {
+    ShowActive();
+    const TShot shown = IconOf(Form(), toolkit::RGB(1, 2, 3));
+    ASSERT_EQ(shown.Width, 32);
+    ASSERT_EQ(shown.Height, 32);
+    EXPECT_EQ(FirstDifference(shown, MainIconPicture()), std::nullopt);
+}
+
 TEST_F(Window, PlayfieldShowsTheTopLeftOfJpeg1) {
     const TShot expected = BackgroundTopLeft("JPEG1");
     EXPECT_EQ(FirstDifference(PictureOf(*Form().ImageL), expected), std::nullopt);

@@ -6,11 +6,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -229,6 +231,10 @@ int IntervalOf(const toolkit::TTimer& timer) {
     return timer.Platform().timer.interval();
 }
 
+int NextTickIn(const toolkit::TTimer& timer) {
+    return timer.Platform().timer.remainingTime();
+}
+
 void Fire(toolkit::TTimer& timer) {
     // The timer's own signal, so that what it is connected to runs as it would after 8 ms.
     if (!QMetaObject::invokeMethod(&timer.Platform().timer, "timeout", Qt::DirectConnection)) {
@@ -242,6 +248,19 @@ TShot Grab(toolkit::TForm& form) {
     }
     QCoreApplication::processEvents();
     return ShotOf(QGuiApplication::primaryScreen()->grabWindow(Window(form).winId()).toImage());
+}
+
+TShot IconOf(const toolkit::TForm& form, toolkit::TColor ground) {
+    const QIcon icon = Window(form).windowIcon();
+    if (icon.isNull()) {
+        return {};
+    }
+    QImage drawn(32, 32, QImage::Format_RGB32);
+    drawn.fill(QColor(toolkit::ToQRgb(ground)));
+    QPainter painter(&drawn);
+    painter.drawPixmap(0, 0, icon.pixmap(32, 32));
+    painter.end();
+    return ShotOf(drawn);
 }
 
 TShot PictureOf(const toolkit::TBitmap& bitmap) {

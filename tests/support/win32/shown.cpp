@@ -59,14 +59,15 @@ TShot Read(HDC dc, int x, int y, int width, int height) {
     return shot;
 }
 
+HFONT FontIn(HWND control) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
 // The font a control draws in, selected into a screen device context while it lives.
 class FontOf {
 public:
-    explicit FontOf(HWND control)
-        : screen_(nullptr),
-          // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT gives the font as an integer.
-          selected_(screen_.Dc(),
-                    reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))) {}
+    explicit FontOf(HWND control) : screen_(nullptr), selected_(screen_.Dc(), FontIn(control)) {}
     [[nodiscard]] HDC Dc() const { return screen_.Dc(); }
 
 private:

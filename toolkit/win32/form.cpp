@@ -99,7 +99,11 @@ TForm::TForm() : native_(std::make_unique<Native>(*this)) {
     SetFont(font_);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    // The controls go first, while the colour and the font that their last messages ask the
+    // window for are still there.
+    controls_.clear();
+}
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it changes the window.
 void TForm::SetCaption(const std::string& caption) {

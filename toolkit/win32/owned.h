@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "toolkit/types.h"
 #include "toolkit/win32/windows.h"
 
 namespace toolkit::win32 {
@@ -40,7 +41,11 @@ using OwnedPaintBuffer = Owned<HPAINTBUFFER, EndPainting>;
 // The device context of a window's client area, or of the screen for none, given back when done.
 class WindowDc {
 public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {
+        if (dc_ == nullptr) {
+            throw Exception("no device context can be had to draw or measure with");
+        }
+    }
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
     ~WindowDc() { ReleaseDC(window_, dc_); }

@@ -43,6 +43,7 @@ TControl::~TControl() = default;
 
 void TControl::Place(const TRect& before) {
     const HWND window = native_->Handle();
+    // A picture control is its window's painting: where it was and where it is now repaint.
     if (window == nullptr) {
         form_.Platform().Invalidate(before);
         form_.Platform().Invalidate(bounds_);

@@ -31,16 +31,15 @@ void TApplication::ShowException(const std::exception& e) {
         std::fputs(e.what(), stderr);
         std::fputc('\n', stderr);
     } else {
-        // The flag falls again however the box ends, so that a box that failed keeps no later
-        // one away.
-        struct Showing {
-            bool& flag;
-            explicit Showing(bool& f) : flag(f) { flag = true; }
-            Showing(const Showing&) = delete;
-            Showing& operator=(const Showing&) = delete;
-            ~Showing() { flag = false; }
-        } const showing(showing_);
-        ShowMessageBox(MainForm(), Title, e.what());
+        showing_ = true;
+        try {
+            ShowMessageBox(MainForm(), Title, e.what());
+        } catch (...) {
+            // A box that failed keeps no later one away.
+            showing_ = false;
+            throw;
+        }
+        showing_ = false;
     }
 }
 

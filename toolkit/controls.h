@@ -17,6 +17,8 @@ class TForm;
 // Where a control lies on its window, in layout pixels, and whether it shows.
 class TControl : public TObject {
 public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
     ~TControl() override;
 
     [[nodiscard]] int Left() const { return bounds_.Left; }

@@ -16,6 +16,8 @@ class TControl;
 class TForm : public TObject {
 public:
     TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
     ~TForm() override;
 
     void SetCaption(const std::string& caption);

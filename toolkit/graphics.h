@@ -45,6 +45,8 @@ private:
 class TBitmap final : public TGraphic {
 public:
     TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
     ~TBitmap() override;
 
     // A new picture, all white.

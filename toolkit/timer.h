@@ -10,6 +10,8 @@ namespace toolkit {
 class TTimer final : public TObject {
 public:
     TTimer();
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
     ~TTimer() override;
 
     // Switching on a timer that is already on changes nothing, so it keeps its rhythm.

@@ -73,13 +73,14 @@ TShot MainIconPicture() {
     };
     const std::size_t image = le32(18);
     const std::size_t palette = image + le32(image);
-    const std::size_t pixels = palette + (16 * 4);
+    const std::size_t pixels = palette + (std::size_t{16} * 4);
     TShot picture(32, 32);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const unsigned char pair = bytes.at(pixels + (static_cast<std::size_t>(31 - y) * 16) +
                                                 (static_cast<std::size_t>(x) / 2));
-            const std::size_t entry = palette + (4 * ((x % 2 == 0) ? pair >> 4 : pair & 0xF));
+            const std::size_t entry =
+                palette + (std::size_t{4} * ((x % 2 == 0) ? pair >> 4 : pair & 0xF));
             picture.Set(x, y,
                         toolkit::RGB(bytes.at(entry + 2), bytes.at(entry + 1), bytes.at(entry)));
         }

@@ -46,7 +46,8 @@ TShot IconOf(const toolkit::TForm& form, toolkit::TColor ground) {
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             const std::uint32_t w = words[(y * Size) + x];
-            shot.Set(x, y, toolkit::RGB((w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF));
+            shot.Set(x, y,
+                     static_cast<toolkit::TColor>(toolkit::TPixelWords::Swapped(w) & 0xFFFFFFU));
         }
     }
     return shot;

@@ -97,6 +97,18 @@ TEST_P(ThrowingHandler, TimerTickIsShownAndTheNextTicksStillRun) {
     }
 }
 
+// Catches an application with no window to show ending its run on an error that names no
+// window, which the program's entry would not show.
+TEST_F(ApplicationTest, RunWithoutAWindowSaysSo) {
+    ASSERT_EQ(toolkit::Application->MainForm(), nullptr);
+    try {
+        toolkit::Application->Run();
+        ADD_FAILURE() << "ran without a window";
+    } catch (const toolkit::Exception& e) {
+        EXPECT_STREQ(e.what(), "the application has no window to show");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ThrowingHandler, ::testing::ValuesIn(Throwers),
                          [](const auto& info) { return std::string(info.param.Name); });
 

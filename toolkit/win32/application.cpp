@@ -27,6 +27,7 @@ void TApplication::Initialize() {
 void TApplication::Loop() {
     while (true) {
         if (TTimer* due = native_->Wait(INFINITE)) {
+            due->Platform().Elapsed(due->Interval());
             due->Tick();
         }
         if (!Native::DispatchPending()) {
@@ -65,6 +66,7 @@ void TApplication::Native::RunDueTimers() const {
     const std::vector<TTimer*> timers = running;
     for (TTimer* timer : timers) {
         if (WaitForSingleObject(timer->Platform().handle.get(), 0) == WAIT_OBJECT_0) {
+            timer->Platform().Elapsed(timer->Interval());
             timer->Tick();
         }
     }

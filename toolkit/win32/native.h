@@ -3,6 +3,7 @@
 // toolkit and its tests see it.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "toolkit/application.h"
@@ -26,8 +27,8 @@ void ChooseFontFace();
 
 // Windows raises a SetTimer interval under 10 ms to 10 ms and rounds it up to the clock's tick,
 // 15.6 ms unless a program asks otherwise, and the game falls a pixel a tick. So each timer is a
-// high-resolution waitable timer, which keeps a few milliseconds, and the message loop waits on
-// the running ones beside the window messages.
+// waitable timer that keeps the millisecond (TTimer::Native), and the message loop waits on the
+// running ones beside the window messages.
 struct TApplication::Native {
     // The windows paint through buffers that this keeps for the thread.
     Native() { BufferedPaintInit(); }
@@ -102,8 +103,36 @@ struct TBitmap::Native {
     win32::OwnedDc dc{CreateCompatibleDC(nullptr)};
 };
 
+// The calls a timer is had and armed with, which a test replaces to take the path that an older
+// Windows takes, since Wine takes only one.
+struct TimerCalls {
+    decltype(&CreateWaitableTimerExW) create = CreateWaitableTimerExW;
+    decltype(&SetWaitableTimer) arm = SetWaitableTimer;
+};
+inline TimerCalls Timers;
+
 struct TTimer::Native {
+    // How the timer keeps its interval, the first that the Windows it runs on allows.
+    enum class Path {
+        // High-resolution and periodic: Windows 10 1803 and later.
+        Periodic,
+        // High-resolution, but Windows 10 1809 refuses it a period (ERROR_INVALID_PARAMETER), so
+        // it is armed again at each tick for an absolute time.
+        Rearmed,
+        // A plain periodic timer where the flag is refused (before 1803), with the system's
+        // timer resolution raised to 1 ms for the program's life.
+        Plain,
+    };
+
+    // Arms the timer for `interval` milliseconds from now.
+    void Arm(int interval);
+    // The message loop calls it as the timer's wait is satisfied, before its tick.
+    void Elapsed(int interval);
+
     win32::OwnedHandle handle;
+    Path path{Path::Periodic};
+    // When a rearmed timer is next due.
+    std::chrono::steady_clock::time_point due;
 };
 
 } // namespace toolkit

@@ -96,11 +96,14 @@ int main(int argc, char** argv) {
     InAModalLoop("WindowMoved", window,
                  [window] { SendMessageW(window, WM_SYSCOMMAND, SC_MOVE, 0); });
     InAModalLoop("WindowSized", window,
-                 [window] { SendMessageW(window, WM_SYSCOMMAND, SC_SIZE, 0); });
+                 [window] { SendMessageW(window, WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, 0); });
     InAModalLoop("WindowMenuOpen", window,
                  [window] { SendMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE); });
-    // Keyboard-invoked, so that the menu opens at the caret.
-    InAModalLoop("EditBoxMenuOpen", box,
-                 [box] { SendMessageW(box, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box), -1); });
+    // A right click, through the program's own message loop.
+    InAModalLoop("EditBoxMenuOpen", box, [box] {
+        PostMessageW(box, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4, 4));
+        PostMessageW(box, WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+        static_cast<void>(toolkit::TApplication::Native::DispatchPending());
+    });
     return 0;
 }

@@ -25,15 +25,9 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Loop() {
-    while (true) {
-        if (TTimer* due = native_->Wait(INFINITE)) {
-            due->Platform().Elapsed(due->Interval());
-            due->Tick();
-        }
-        if (!Native::DispatchPending()) {
-            return;
-        }
-    }
+    do {
+        native_->ServeTimersUntilMessage();
+    } while (Native::DispatchPending());
 }
 
 void TApplication::Pump() {
@@ -61,6 +55,13 @@ TTimer* TApplication::Native::Wait(DWORD milliseconds) const {
     return woken - WAIT_OBJECT_0 < running.size() ? running[woken - WAIT_OBJECT_0] : nullptr;
 }
 
+void TApplication::Native::ServeTimersUntilMessage() const {
+    while (TTimer* due = Wait(INFINITE)) {
+        due->Platform().Elapsed(due->Interval());
+        due->Tick();
+    }
+}
+
 void TApplication::Native::RunDueTimers() const {
     // A copy: a tick may switch timers on or off.
     const std::vector<TTimer*> timers = running;
@@ -80,7 +81,7 @@ bool TApplication::Native::DispatchPending() {
         }
         if (!TForm::Native::PreviewMessage(message)) {
             TranslateMessage(&message);
-            DispatchMessageW(&message);
+            TForm::Native::Dispatch(message);
         }
     }
     return true;

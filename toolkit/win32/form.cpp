@@ -11,6 +11,8 @@ namespace {
 
 constexpr const wchar_t* FormClass = L"ZukaForm";
 constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// The window timer that serves the program's timers while Windows runs a loop of its own.
+constexpr UINT_PTR ModalLoopTimer = 1;
 
 ATOM RegisterFormClass() {
     const HINSTANCE module = GetModuleHandleW(nullptr);
@@ -191,6 +193,25 @@ bool TForm::Native::PreviewMessage(const MSG& message) {
     return false;
 }
 
+void TForm::Native::Dispatch(const MSG& message) {
+    // A control's own menu (an edit box's, on a right click, the menu key or Shift+F10) runs its
+    // loop inside the message that opens it and tells no other window of it, not even itself
+    // under Wine; so the window it lies on is told around that message, and play goes on.
+    const UINT kind = message.message;
+    const bool opens =
+        kind == WM_RBUTTONUP || kind == WM_KEYUP || kind == WM_SYSKEYUP || kind == WM_CONTEXTMENU;
+    const Native* native = opens ? FormOf(message.hwnd) : nullptr;
+    const HWND window =
+        native != nullptr && native->Handle() != message.hwnd ? native->Handle() : nullptr;
+    if (window != nullptr) {
+        SendMessageW(window, WM_ENTERMENULOOP, TRUE, 0);
+    }
+    DispatchMessageW(&message);
+    if (window != nullptr) {
+        SendMessageW(window, WM_EXITMENULOOP, TRUE, 0);
+    }
+}
+
 LRESULT CALLBACK TForm::Native::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the window keeps its form as an integer.
     auto* native = reinterpret_cast<Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -239,6 +260,30 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
         }
         if (focused != nullptr && IsChild(Handle(), focused) != FALSE) {
             ::SetFocus(focused);
+            return 0;
+        }
+        break;
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP:
+        // While the window is moved or sized, and while a menu of it or of a control is open,
+        // Windows runs a loop of its own, which waits on none of the program's timers but
+        // dispatches window timers. So a window timer runs through those loops, and each of its
+        // messages serves the program's timers until the next message comes: a window timer's
+        // own ticks come no oftener than every 10 ms, on the 15.6 ms clock tick, and play would
+        // go at half speed.
+        CallGuarded([this] {
+            if (SetTimer(Handle(), ModalLoopTimer, USER_TIMER_MINIMUM, nullptr) == 0) {
+                throw Exception("play cannot go on while a menu is open or the window is moved");
+            }
+        });
+        break;
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP:
+        KillTimer(Handle(), ModalLoopTimer);
+        break;
+    case WM_TIMER:
+        if (w == ModalLoopTimer && Application != nullptr) {
+            CallGuarded([] { Application->Platform().ServeTimersUntilMessage(); });
             return 0;
         }
         break;

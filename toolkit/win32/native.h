@@ -39,6 +39,8 @@ struct TApplication::Native {
     // Waits up to `milliseconds` for a message or a timer that is due, and returns that timer or
     // nullptr. Throws Exception when Windows cannot wait, where the loop would spin.
     [[nodiscard]] TTimer* Wait(DWORD milliseconds) const;
+    // Runs each timer's ticks as they come due, until a message comes.
+    void ServeTimersUntilMessage() const;
     void RunDueTimers() const;
     // Dispatches every pending message, each key previewed; false once the loop is to end.
     static bool DispatchPending();
@@ -56,6 +58,8 @@ struct TForm::Native {
     // The message loop calls it for each message before dispatching it. Returns true when the
     // message was a Tab that moved the focus, which then goes no further.
     static bool PreviewMessage(const MSG& message);
+    // Dispatches a message, telling the window of a control's menu that it may open.
+    static void Dispatch(const MSG& message);
 
     TForm& form;
     // Declared before the window, so freed after it: its controls use them until it is gone.
@@ -120,7 +124,8 @@ struct TTimer::Native {
         // it is armed again at each tick for an absolute time.
         Rearmed,
         // A plain periodic timer where the flag is refused (before 1803), with the system's
-        // timer resolution raised to 1 ms for the program's life.
+        // timer resolution raised to 1 ms for the program's life; armed again at each tick too
+        // where it is refused a period.
         Plain,
     };
 

@@ -40,13 +40,15 @@ void RaiseResolutionForTheProgram() {
     static const RaisedResolution raised;
 }
 
-// A time left on the steady clock as a waitable timer's relative due time: negative, in units of
-// 100 ns, and never zero or later than now, which would be taken as an absolute time.
-LARGE_INTEGER DueIn(std::chrono::steady_clock::duration left) {
-    const auto units = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count() / 100;
+// Arms `timer` to be due once, `left` from now: as a relative due time, negative, in units of
+// 100 ns, and never zero, which would be taken as an absolute time.
+void ArmOnce(HANDLE timer, std::chrono::steady_clock::duration left) {
     LARGE_INTEGER due{};
-    due.QuadPart = -std::max<LONGLONG>(units, 1);
-    return due;
+    due.QuadPart = -std::max<LONGLONG>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(left).count() / 100, 1);
+    if (Timers.arm(timer, &due, 0, nullptr, nullptr, FALSE) == FALSE) {
+        Refused("the timer cannot be set going");
+    }
 }
 
 } // namespace
@@ -71,40 +73,26 @@ TTimer::~TTimer() {
 
 void TTimer::Native::Arm(int interval) {
     const auto step = std::chrono::milliseconds(interval);
-    if (path != Path::Rearmed) {
-        const LARGE_INTEGER first = DueIn(step);
-        if (Timers.arm(handle.get(), &first, interval, nullptr, nullptr, FALSE) != FALSE) {
-            return;
-        }
-        if (path == Path::Plain) {
-            Refused("the timer cannot be set going");
-        }
+    LARGE_INTEGER first{};
+    first.QuadPart = -10'000LL * interval;
+    if (path == Path::Rearmed ||
+        Timers.arm(handle.get(), &first, interval, nullptr, nullptr, FALSE) == FALSE) {
+        // Kept on the steady clock rather than armed for an absolute time of day, which Windows
+        // moves with every change of the system's clock.
         path = Path::Rearmed;
-    }
-    // Kept on the steady clock rather than armed for an absolute time of day, which Windows
-    // moves with every change of the system's clock.
-    due = std::chrono::steady_clock::now() + step;
-    const LARGE_INTEGER first = DueIn(step);
-    if (Timers.arm(handle.get(), &first, 0, nullptr, nullptr, FALSE) == FALSE) {
-        Refused("the timer cannot be set going");
+        due = std::chrono::steady_clock::now() + step;
+        ArmOnce(handle.get(), step);
     }
 }
 
 void TTimer::Native::Elapsed(int interval) {
-    if (path != Path::Rearmed) {
-        return;
-    }
-    // The next tick in the rhythm that is still ahead: ticks missed are skipped, as a periodic
-    // timer skips them, rather than coming in a burst.
-    const auto step = std::chrono::milliseconds(interval);
-    const auto now = std::chrono::steady_clock::now();
-    due += step;
-    if (due <= now) {
+    if (path == Path::Rearmed) {
+        // The next tick in the rhythm that is still ahead: ticks missed are skipped, as a
+        // periodic timer skips them, rather than coming in a burst.
+        const auto step = std::chrono::milliseconds(interval);
+        const auto now = std::chrono::steady_clock::now();
         due += ((now - due) / step + 1) * step;
-    }
-    const LARGE_INTEGER next = DueIn(due - now);
-    if (Timers.arm(handle.get(), &next, 0, nullptr, nullptr, FALSE) == FALSE) {
-        Refused("the timer cannot be set going again");
+        ArmOnce(handle.get(), due - now);
     }
 }
 

@@ -287,6 +287,14 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         break;
+    case WM_SYSCOMMAND:
+        // A lone Alt or F10 asks for the menu bar's loop (a key menu without a character), in
+        // which the next arrow key would open the window's menu rather than move the pair. The
+        // window has no menu bar; Alt with Space still opens the window's menu.
+        if ((w & 0xFFF0) == SC_KEYMENU && l == 0) {
+            return 0;
+        }
+        break;
     case WM_CLOSE:
         // The window lives as long as its form; closing the main window ends the message loop.
         ShowWindow(Handle(), SW_HIDE);

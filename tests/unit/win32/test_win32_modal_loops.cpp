@@ -1,12 +1,15 @@
 // Play under the loops that Windows runs of its own, where the program's message loop does not
-// run: the window moved or sized, its menu open, an edit box's menu up.
+// run: the window moved or sized, its menu open, an edit box's menu up; and the keys that enter
+// the menu's loop, of which only Alt with Space does.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <ostream>
 #include <thread>
+#include <vector>
 
+#include "support/shown.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -109,6 +112,69 @@ TEST_P(ModalLoop, TimerTicksWhileItRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModalLoop, ::testing::ValuesIn(ModalLoops),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct TMenuKey {
+    const char* Name;
+    TKey Key;
+    toolkit::TShiftState Shift;
+    // How many times the menu's loop is entered for it.
+    int MenuLoops;
+};
+
+void PrintTo(const TMenuKey& key, std::ostream* out) {
+    *out << key.Name;
+}
+
+const TMenuKey MenuKeys[] = {
+    {.Name = "LoneAlt", .Key = {.Code = VK_MENU}, .Shift = {.Alt = true}, .MenuLoops = 0},
+    {.Name = "LoneF10", .Key = {.Code = VK_F10}, .Shift = {}, .MenuLoops = 0},
+    {.Name = "AltSpace", .Key = {.Code = VK_SPACE}, .Shift = {.Alt = true}, .MenuLoops = 1},
+};
+
+// Counts the window's menu loops, each ended by Escape as soon as it begins.
+LRESULT CALLBACK CountingMenuLoops(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR /*id*/,
+                                   DWORD_PTR data) {
+    if (message == WM_ENTERMENULOOP) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the count comes as an integer.
+        ++*reinterpret_cast<int*>(data);
+        PostEscape(window);
+        PostEscape(window);
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, CountingMenuLoops, 0);
+    }
+    return DefSubclassProc(window, message, w, l);
+}
+
+class MenuKey : public ::testing::TestWithParam<TMenuKey> {};
+
+// Catches a lone Alt or F10 entering the menu's loop, in which the game stops and the next arrow
+// key opens the window's menu rather than moving the pair; and the window's menu no longer
+// opening with Alt and Space.
+TEST_P(MenuKey, EntersTheMenuOnlyWithAltSpaceAndLeavesTheNextArrowToThePair) {
+    toolkit::TForm form;
+    form.KeyPreview = true;
+    std::vector<toolkit::Word> pressed;
+    form.OnKeyDown = [&pressed](toolkit::TObject* /*sender*/, toolkit::Word& key,
+                                toolkit::TShiftState /*shift*/) {
+        pressed.push_back(key);
+    };
+    ASSERT_TRUE(ShowActive(form));
+    int menuLoops = 0;
+    ASSERT_NE(SetWindowSubclass(form.Platform().Handle(), CountingMenuLoops, 0,
+                                reinterpret_cast<DWORD_PTR>(&menuLoops)),
+              FALSE);
+
+    PressKey(form, GetParam().Key, GetParam().Shift);
+    ReleaseKey(form, GetParam().Key, GetParam().Shift);
+    PressKey(form, {.Code = VK_DOWN});
+    ReleaseKey(form, {.Code = VK_DOWN});
+
+    EXPECT_EQ(menuLoops, GetParam().MenuLoops);
+    EXPECT_EQ(pressed.empty() ? 0 : pressed.back(), VK_DOWN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuKey, ::testing::ValuesIn(MenuKeys),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

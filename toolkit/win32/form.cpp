@@ -83,6 +83,10 @@ void PaintImage(HDC dc, TImage& image) {
 
 } // namespace
 
+TColor ShownColor(TColor color) {
+    return IsSystemColor(color) ? static_cast<TColor>(GetSysColor(SystemColorIndex(color))) : color;
+}
+
 TForm::Native::Native(TForm& owner) : form(owner) {
     // The window procedure is set once the window knows its form, so that every message it
     // handles finds the form.
@@ -128,8 +132,9 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    native_->background.reset(CreateSolidBrush(static_cast<COLORREF>(color)));
-    InvalidateRect(native_->Handle(), nullptr, TRUE);
+    native_->background.reset(CreateSolidBrush(static_cast<COLORREF>(ShownColor(color))));
+    // The labels lie on the colour too.
+    RedrawWindow(native_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void TForm::SetFont(const TFont& font) {
@@ -234,10 +239,10 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
         // Labels lie on the window's own colour, in their font's colour.
         auto* const dc = reinterpret_cast<HDC>(w);
         const TControl* control = ControlOf(reinterpret_cast<HWND>(l));
-        SetTextColor(dc,
-                     static_cast<COLORREF>(control != nullptr ? control->Platform().TextColor(form)
-                                                              : form.Font().Color));
-        SetBkColor(dc, static_cast<COLORREF>(form.Color()));
+        SetTextColor(dc, static_cast<COLORREF>(ShownColor(control != nullptr
+                                                              ? control->Platform().TextColor(form)
+                                                              : form.Font().Color)));
+        SetBkColor(dc, static_cast<COLORREF>(ShownColor(form.Color())));
         return reinterpret_cast<LRESULT>(background.get());
     }
     case WM_GETFONT:
@@ -294,6 +299,10 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
         if ((w & 0xFFF0) == SC_KEYMENU && l == 0) {
             return 0;
         }
+        break;
+    case WM_SYSCOLORCHANGE:
+        // The window's colour made again from the system's new colours.
+        form.SetColor(form.Color());
         break;
     case WM_CLOSE:
         // The window lives as long as its form; closing the main window ends the message loop.

@@ -156,6 +156,20 @@ void TForm::Show() {
     if (IsWindowVisible(window) != FALSE) {
         return;
     }
+    // Inside the work area of its screen, where the design position at the screen's scale may
+    // lie partly off it or under the taskbar; at its top-left where the window is larger.
+    RECT frame{};
+    MONITORINFO screen{sizeof(MONITORINFO), {}, {}, 0};
+    if (GetWindowRect(window, &frame) == FALSE ||
+        GetMonitorInfoW(MonitorFromPoint({frame.left, frame.top}, MONITOR_DEFAULTTONEAREST),
+                        &screen) == FALSE) {
+        throw Exception("the screen that the window opens on cannot be found");
+    }
+    const RECT& work = screen.rcWork;
+    SetWindowPos(window, nullptr,
+                 std::max(work.left, std::min(frame.left, work.right - (frame.right - frame.left))),
+                 std::max(work.top, std::min(frame.top, work.bottom - (frame.bottom - frame.top))),
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window, SW_SHOW);
     // As a dialog does on opening, unless a control has been given the focus already.
     const HWND focus = GetFocus();
@@ -320,17 +334,17 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
 
 void TForm::Native::Paint() const {
     const win32::Painting painting(Handle());
-    // Painted off the screen and copied in one piece, so that a sprite never shows half drawn.
+    // Painted off the screen and copied in one piece, so that a sprite never shows half drawn;
+    // straight onto the window where Windows has no buffer to give, as it may, rather than
+    // nothing over an area that the paint marks as painted.
     HDC buffer = nullptr;
-    const win32::OwnedPaintBuffer painted(BeginBufferedPaint(
-        painting.Dc(), &painting.Area(), BPBF_COMPATIBLEBITMAP, nullptr, &buffer));
-    if (!painted) {
-        return;
-    }
-    FillRect(buffer, &painting.Area(), background.get());
+    const win32::OwnedPaintBuffer painted(
+        BeginBuffered(painting.Dc(), &painting.Area(), BPBF_COMPATIBLEBITMAP, nullptr, &buffer));
+    const HDC dc = painted ? buffer : painting.Dc();
+    FillRect(dc, &painting.Area(), background.get());
     for (const auto& control : form.Controls()) {
         if (auto* image = dynamic_cast<TImage*>(control.get())) {
-            PaintImage(buffer, *image);
+            PaintImage(dc, *image);
         }
     }
 }

@@ -115,6 +115,9 @@ struct TimerCalls {
 };
 inline TimerCalls Timers;
 
+// The call that begins a buffered paint, which a test makes fail as Windows may.
+inline decltype(&BeginBufferedPaint) BeginBuffered = BeginBufferedPaint;
+
 struct TTimer::Native {
     // How the timer keeps its interval, the first that the Windows it runs on allows.
     enum class Path {

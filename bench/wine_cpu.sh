@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's CPU time under Wine beside the floor of a Windows program on the same 8 ms timer
-# (tests/e2e/still_window.cpp), measured side by side in one run: each on an Xvfb of its own, a
-# game going in zuka.exe, and the processes of each Wine session (the programs and wineserver)
-# summed over the same seconds.
+# (tests/e2e/win32/still_window.cpp), measured side by side in one run on one Xvfb: a game going
+# in zuka.exe, and the processes of each Wine session (the program and its wineserver) summed
+# over the same seconds.
 # Usage: bench/wine_cpu.sh [BUILD]   (BUILD: the Windows test tree, build-win-test by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

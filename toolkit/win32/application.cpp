@@ -56,7 +56,10 @@ TTimer* TApplication::Native::Wait(DWORD milliseconds) const {
 }
 
 void TApplication::Native::ServeTimersUntilMessage() const {
-    while (TTimer* due = Wait(INFINITE)) {
+    // A wait finds a due timer before a message, so under a load where ticks come as fast as
+    // they are handled, it stops once a message waits: input and painting are not starved.
+    TTimer* due = nullptr;
+    while (HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && (due = Wait(INFINITE)) != nullptr) {
         due->Platform().Elapsed(due->Interval());
         due->Tick();
     }

@@ -39,7 +39,7 @@ struct TApplication::Native {
     // Waits up to `milliseconds` for a message or a timer that is due, and returns that timer or
     // nullptr. Throws Exception when Windows cannot wait, where the loop would spin.
     [[nodiscard]] TTimer* Wait(DWORD milliseconds) const;
-    // Runs each timer's ticks as they come due, until a message comes.
+    // Runs each timer's ticks as they come due, until a message comes or waits.
     void ServeTimersUntilMessage() const;
     void RunDueTimers() const;
     // Dispatches every pending message, each key previewed; false once the loop is to end.

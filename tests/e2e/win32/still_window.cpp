@@ -12,7 +12,8 @@ LRESULT CALLBACK StillProc(HWND window, UINT message, WPARAM w, LPARAM l) {
         // A still picture: four bands of colour.
         for (int band = 0; band < 4; ++band) {
             const RECT area{0, band * 100, 378, (band + 1) * 100};
-            const HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(0x203040 * (band + 1)));
+            const COLORREF colour = 0x203040UL * static_cast<COLORREF>(band + 1);
+            const HBRUSH brush = CreateSolidBrush(colour);
             FillRect(dc, &area, brush);
             DeleteObject(brush);
         }
@@ -28,7 +29,10 @@ LRESULT CALLBACK StillProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command*/, int show) {
+// The names of Windows' own declaration of it.
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, LPWSTR /*lpCmdLine*/,
+                    int nShowCmd) {
+    const HINSTANCE instance = hInstance;
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = StillProc;
     windowClass.hInstance = instance;
@@ -36,7 +40,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command*
     RegisterClassW(&windowClass);
     const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"still", WS_OVERLAPPEDWINDOW,
                                         100, 100, 400, 460, nullptr, nullptr, instance, nullptr);
-    ShowWindow(window, show);
+    ShowWindow(window, nShowCmd);
     // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, as the game's timer.
     const HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, 0x2, TIMER_ALL_ACCESS);
     LARGE_INTEGER due{};

@@ -55,8 +55,12 @@ double InTheLoop(const zuka::test::TTimerWay& way) {
 void InAModalLoop(const char* name, HWND window, const std::function<void()>& enter) {
     toolkit::TTimer timer;
     int ticks = 0;
-    timer.OnTimer = [&ticks](toolkit::TObject* /*sender*/) {
+    // Each tick repaints part of the window, as the game's does.
+    const HWND form = GetAncestor(window, GA_ROOT);
+    timer.OnTimer = [&ticks, form](toolkit::TObject* /*sender*/) {
         ++ticks;
+        const RECT moved{0, 0, 32, 32};
+        InvalidateRect(form, &moved, FALSE);
     };
     timer.SetInterval(Interval);
     timer.SetEnabled(true);

@@ -33,9 +33,9 @@ inline BOOL WINAPI RefusePeriod(HANDLE timer, const LARGE_INTEGER* due, LONG per
 
 // The calls of each way, named.
 struct TTimerWay {
-    const char* Name;
+    const char* Name{};
     toolkit::TimerCalls Calls;
-    toolkit::TTimer::Native::Path Expected;
+    toolkit::TTimer::Native::Path Expected{};
 };
 
 inline const TTimerWay TimerWays[] = {

@@ -130,8 +130,9 @@ void TForm1::MoveBlock(TBlock block, int dx, int dy) {
     const TBlockRef b = Block(block);
     b.X += dx;
     b.Y += dy;
-    b.Sprite.SetLeft(b.Sprite.Left() + dx);
-    b.Sprite.SetTop(b.Sprite.Top() + dy);
+    // In one step, so that its old and new places are repainted once each.
+    b.Sprite.SetBounds(b.Sprite.Left() + dx, b.Sprite.Top() + dy, b.Sprite.Width(),
+                       b.Sprite.Height());
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): its handlers may start a new game.

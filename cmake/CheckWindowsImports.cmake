@@ -5,8 +5,10 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Windows' own: the kernel, the window manager, GDI, the common controls, the ones for
-# see-through copies and for buffered painting, and the C runtime that Windows itself ships.
-set(windows_own COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSIMG32.DLL MSVCRT.DLL USER32.DLL UXTHEME.DLL)
+# see-through copies, for buffered painting and for the timer's resolution, and the C runtime
+# that Windows itself ships.
+set(windows_own COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSIMG32.DLL MSVCRT.DLL USER32.DLL UXTHEME.DLL
+    WINMM.DLL)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers
     RESULT_VARIABLE status ERROR_VARIABLE error)

@@ -34,9 +34,8 @@ void TForm1::SpawnPair() {
         b.Sprite.Picture().Bitmap().LoadFromResourceName("Bitmap" + std::to_string(r + 1));
         b.Kind = r + 1;
         b.X = x;
-        b.Sprite.SetLeft(ImageL->Left() + x);
         b.Y = 0;
-        b.Sprite.SetTop(ImageL->Top());
+        b.Sprite.SetBounds(ImageL->Left() + x, ImageL->Top(), b.Sprite.Width(), b.Sprite.Height());
         b.Sprite.SetVisible(true);
     };
     enter(TBlock::Block1, EntryX1);

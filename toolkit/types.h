@@ -14,14 +14,32 @@ constexpr TColor RGB(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 
+// A system colour: one of the colours that the player's settings choose (numbered as Windows
+// numbers them, COLOR_...), with the top bit set. It is resolved each time it is drawn with
+// (ShownColor), so that a contrast theme reaches the window.
+constexpr TColor SystemColor(int index) {
+    return static_cast<TColor>(0x80000000U | static_cast<std::uint32_t>(index));
+}
+constexpr bool IsSystemColor(TColor color) {
+    return (static_cast<std::uint32_t>(color) & 0xFFFFFF00U) == 0x80000000U;
+}
+[[nodiscard]] constexpr int SystemColorIndex(TColor color) {
+    return static_cast<int>(static_cast<std::uint32_t>(color) & 0xFFU);
+}
+
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clRed = RGB(255, 0, 0);
-constexpr TColor clWindowText = clBlack;
-// The light grey of dialog faces.
-constexpr TColor clBtnFace = RGB(240, 240, 240);
-// What a pixel read outside a bitmap returns.
+// The text of windows, and the face of dialogs and buttons.
+constexpr TColor clWindowText = SystemColor(8);
+constexpr TColor clBtnFace = SystemColor(15);
+// What a pixel read outside a bitmap returns; all its bits are set, so it is no system colour.
 constexpr TColor CLR_INVALID = -1;
+
+// The plain colour that `color` shows as now: a system colour as the system's settings give it
+// (GetSysColor on Windows, the application's palette on Linux), a plain colour as it is. Each
+// platform's.
+[[nodiscard]] TColor ShownColor(TColor color);
 
 // Right and bottom are exclusive.
 struct TRect {

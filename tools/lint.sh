@@ -36,7 +36,7 @@ import functools, json, os, pathlib, shlex, subprocess, sys
 
 root, build, folders = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3:]
 windows_only = ("toolkit/win32/", "tests/support/win32/", "tests/unit/win32/",
-                "app/win32/")
+                "tests/e2e/win32/", "app/win32/")
 
 
 def is_windows_only(source):

@@ -287,7 +287,9 @@ TEST_F(Window, CaptionsPositionSizeColourAndFonts) {
     const TShot shown = Grab(Form());
     EXPECT_EQ(shown.Width, 378);
     EXPECT_EQ(shown.Height, 455);
-    EXPECT_EQ(shown.At(5, 5), toolkit::clBtnFace);
+    // The face of dialogs as the system's settings give it: 240, 240, 240 under Windows' and
+    // Wine's default colours, the palette's window colour on Linux.
+    EXPECT_EQ(shown.At(5, 5), toolkit::ShownColor(toolkit::clBtnFace));
 
     EXPECT_EQ(PixelHeightOf(Form()), 12);
     EXPECT_EQ(PixelHeightOf(*Form().EditL), 16);

@@ -1,5 +1,6 @@
 #include <QFontMetrics>
 #include <QPainter>
+#include <string>
 #include <utility>
 
 #include "toolkit/qt/native.h"
@@ -7,6 +8,30 @@
 #include "toolkit/resources.h"
 
 namespace toolkit {
+
+TColor ShownColor(TColor color) {
+    if (!IsSystemColor(color)) {
+        return color;
+    }
+    // The roles of the application's palette that paint the same parts as Windows' colours.
+    constexpr int WindowText = 8;
+    constexpr int ButtonFace = 15;
+    QPalette::ColorRole role{};
+    switch (SystemColorIndex(color)) {
+    case WindowText:
+        role = QPalette::WindowText;
+        break;
+    case ButtonFace:
+        // The face of dialogs, which Qt's palette calls the window's.
+        role = QPalette::Window;
+        break;
+    default:
+        throw Exception("system colour " + std::to_string(SystemColorIndex(color)) +
+                        " has no colour in Qt's palette");
+    }
+    const QColor shown = QApplication::palette().color(QPalette::Active, role);
+    return RGB(shown.red(), shown.green(), shown.blue());
+}
 
 QFont ToQFont(const TFont& font) {
     QFont qt(QString::fromUtf8(DefaultFontName));

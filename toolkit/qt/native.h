@@ -19,9 +19,9 @@
 
 namespace toolkit {
 
-// The same colour as Qt stores an opaque pixel, 0xffRRGGBB.
-constexpr unsigned ToQRgb(TColor c) {
-    return 0xFF000000U | TPixelWords::Swapped(static_cast<std::uint32_t>(c));
+// The colour as it shows now, as Qt stores an opaque pixel, 0xffRRGGBB.
+inline unsigned ToQRgb(TColor c) {
+    return 0xFF000000U | TPixelWords::Swapped(static_cast<std::uint32_t>(ShownColor(c)));
 }
 
 // The Qt font of `font`, in the window's face, unantialiased so that text keeps its exact colour.

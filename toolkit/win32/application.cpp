@@ -25,14 +25,9 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Loop() {
-    while (true) {
-        if (TTimer* due = native_->Wait(INFINITE)) {
-            due->Tick();
-        }
-        if (!Native::DispatchPending()) {
-            return;
-        }
-    }
+    do {
+        native_->ServeTimersUntilMessage();
+    } while (Native::DispatchPending());
 }
 
 void TApplication::Pump() {
@@ -60,11 +55,22 @@ TTimer* TApplication::Native::Wait(DWORD milliseconds) const {
     return woken - WAIT_OBJECT_0 < running.size() ? running[woken - WAIT_OBJECT_0] : nullptr;
 }
 
+void TApplication::Native::ServeTimersUntilMessage() const {
+    // A wait finds a due timer before a message, so under a load where ticks come as fast as
+    // they are handled, it stops once a message waits: input and painting are not starved.
+    TTimer* due = nullptr;
+    while (HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && (due = Wait(INFINITE)) != nullptr) {
+        due->Platform().Elapsed(due->Interval());
+        due->Tick();
+    }
+}
+
 void TApplication::Native::RunDueTimers() const {
     // A copy: a tick may switch timers on or off.
     const std::vector<TTimer*> timers = running;
     for (TTimer* timer : timers) {
         if (WaitForSingleObject(timer->Platform().handle.get(), 0) == WAIT_OBJECT_0) {
+            timer->Platform().Elapsed(timer->Interval());
             timer->Tick();
         }
     }
@@ -78,7 +84,7 @@ bool TApplication::Native::DispatchPending() {
         }
         if (!TForm::Native::PreviewMessage(message)) {
             TranslateMessage(&message);
-            DispatchMessageW(&message);
+            TForm::Native::Dispatch(message);
         }
     }
     return true;

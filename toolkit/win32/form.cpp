@@ -11,6 +11,8 @@ namespace {
 
 constexpr const wchar_t* FormClass = L"ZukaForm";
 constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// The window timer that serves the program's timers while Windows runs a loop of its own.
+constexpr UINT_PTR ModalLoopTimer = 1;
 
 ATOM RegisterFormClass() {
     const HINSTANCE module = GetModuleHandleW(nullptr);
@@ -81,6 +83,10 @@ void PaintImage(HDC dc, TImage& image) {
 
 } // namespace
 
+TColor ShownColor(TColor color) {
+    return IsSystemColor(color) ? static_cast<TColor>(GetSysColor(SystemColorIndex(color))) : color;
+}
+
 TForm::Native::Native(TForm& owner) : form(owner) {
     // The window procedure is set once the window knows its form, so that every message it
     // handles finds the form.
@@ -126,8 +132,9 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    native_->background.reset(CreateSolidBrush(static_cast<COLORREF>(color)));
-    InvalidateRect(native_->Handle(), nullptr, TRUE);
+    native_->background.reset(CreateSolidBrush(static_cast<COLORREF>(ShownColor(color))));
+    // The labels lie on the colour too.
+    RedrawWindow(native_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void TForm::SetFont(const TFont& font) {
@@ -149,6 +156,20 @@ void TForm::Show() {
     if (IsWindowVisible(window) != FALSE) {
         return;
     }
+    // Inside the work area of its screen, where the design position at the screen's scale may
+    // lie partly off it or under the taskbar; at its top-left where the window is larger.
+    RECT frame{};
+    MONITORINFO screen{sizeof(MONITORINFO), {}, {}, 0};
+    if (GetWindowRect(window, &frame) == FALSE ||
+        GetMonitorInfoW(MonitorFromPoint({frame.left, frame.top}, MONITOR_DEFAULTTONEAREST),
+                        &screen) == FALSE) {
+        throw Exception("the screen that the window opens on cannot be found");
+    }
+    const RECT& work = screen.rcWork;
+    SetWindowPos(window, nullptr,
+                 std::max(work.left, std::min(frame.left, work.right - (frame.right - frame.left))),
+                 std::max(work.top, std::min(frame.top, work.bottom - (frame.bottom - frame.top))),
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window, SW_SHOW);
     // As a dialog does on opening, unless a control has been given the focus already.
     const HWND focus = GetFocus();
@@ -191,6 +212,25 @@ bool TForm::Native::PreviewMessage(const MSG& message) {
     return false;
 }
 
+void TForm::Native::Dispatch(const MSG& message) {
+    // A control's own menu (an edit box's, on a right click, the menu key or Shift+F10) runs its
+    // loop inside the message that opens it and tells no other window of it, not even itself
+    // under Wine; so the window it lies on is told around that message, and play goes on.
+    const UINT kind = message.message;
+    const bool opens =
+        kind == WM_RBUTTONUP || kind == WM_KEYUP || kind == WM_SYSKEYUP || kind == WM_CONTEXTMENU;
+    const Native* native = opens ? FormOf(message.hwnd) : nullptr;
+    const HWND window =
+        native != nullptr && native->Handle() != message.hwnd ? native->Handle() : nullptr;
+    if (window != nullptr) {
+        SendMessageW(window, WM_ENTERMENULOOP, TRUE, 0);
+    }
+    DispatchMessageW(&message);
+    if (window != nullptr) {
+        SendMessageW(window, WM_EXITMENULOOP, TRUE, 0);
+    }
+}
+
 LRESULT CALLBACK TForm::Native::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the window keeps its form as an integer.
     auto* native = reinterpret_cast<Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -213,10 +253,10 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
         // Labels lie on the window's own colour, in their font's colour.
         auto* const dc = reinterpret_cast<HDC>(w);
         const TControl* control = ControlOf(reinterpret_cast<HWND>(l));
-        SetTextColor(dc,
-                     static_cast<COLORREF>(control != nullptr ? control->Platform().TextColor(form)
-                                                              : form.Font().Color));
-        SetBkColor(dc, static_cast<COLORREF>(form.Color()));
+        SetTextColor(dc, static_cast<COLORREF>(ShownColor(control != nullptr
+                                                              ? control->Platform().TextColor(form)
+                                                              : form.Font().Color)));
+        SetBkColor(dc, static_cast<COLORREF>(ShownColor(form.Color())));
         return reinterpret_cast<LRESULT>(background.get());
     }
     case WM_GETFONT:
@@ -242,6 +282,42 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         break;
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP:
+        // While the window is moved or sized, and while a menu of it or of a control is open,
+        // Windows runs a loop of its own, which waits on none of the program's timers but
+        // dispatches window timers. So a window timer runs through those loops, and each of its
+        // messages serves the program's timers until the next message comes: a window timer's
+        // own ticks come no oftener than every 10 ms, on the 15.6 ms clock tick, and play would
+        // go at half speed.
+        CallGuarded([this] {
+            if (SetTimer(Handle(), ModalLoopTimer, USER_TIMER_MINIMUM, nullptr) == 0) {
+                throw Exception("play cannot go on while a menu is open or the window is moved");
+            }
+        });
+        break;
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP:
+        KillTimer(Handle(), ModalLoopTimer);
+        break;
+    case WM_TIMER:
+        if (w == ModalLoopTimer && Application != nullptr) {
+            CallGuarded([] { Application->Platform().ServeTimersUntilMessage(); });
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        // A lone Alt or F10 asks for the menu bar's loop (a key menu without a character), in
+        // which the next arrow key would open the window's menu rather than move the pair. The
+        // window has no menu bar; Alt with Space still opens the window's menu.
+        if ((w & 0xFFF0) == SC_KEYMENU && l == 0) {
+            return 0;
+        }
+        break;
+    case WM_SYSCOLORCHANGE:
+        // The window's colour made again from the system's new colours.
+        form.SetColor(form.Color());
+        break;
     case WM_CLOSE:
         // The window lives as long as its form; closing the main window ends the message loop.
         ShowWindow(Handle(), SW_HIDE);
@@ -258,17 +334,17 @@ LRESULT TForm::Native::Receive(UINT message, WPARAM w, LPARAM l) {
 
 void TForm::Native::Paint() const {
     const win32::Painting painting(Handle());
-    // Painted off the screen and copied in one piece, so that a sprite never shows half drawn.
+    // Painted off the screen and copied in one piece, so that a sprite never shows half drawn;
+    // straight onto the window where Windows has no buffer to give, as it may, rather than
+    // nothing over an area that the paint marks as painted.
     HDC buffer = nullptr;
-    const win32::OwnedPaintBuffer painted(BeginBufferedPaint(
-        painting.Dc(), &painting.Area(), BPBF_COMPATIBLEBITMAP, nullptr, &buffer));
-    if (!painted) {
-        return;
-    }
-    FillRect(buffer, &painting.Area(), background.get());
+    const win32::OwnedPaintBuffer painted(
+        BeginBuffered(painting.Dc(), &painting.Area(), BPBF_COMPATIBLEBITMAP, nullptr, &buffer));
+    const HDC dc = painted ? buffer : painting.Dc();
+    FillRect(dc, &painting.Area(), background.get());
     for (const auto& control : form.Controls()) {
         if (auto* image = dynamic_cast<TImage*>(control.get())) {
-            PaintImage(buffer, *image);
+            PaintImage(dc, *image);
         }
     }
 }

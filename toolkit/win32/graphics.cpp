@@ -170,10 +170,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     // The bitmap's pixels are the layout's, whatever the screen's resolution.
     const win32::OwnedFont font = FontAt(Font, 96);
     const win32::Selection selected(dc, font.get());
-    SetTextColor(dc, static_cast<COLORREF>(Font.Color));
+    SetTextColor(dc, static_cast<COLORREF>(ShownColor(Font.Color)));
     // An opaque background fills the text's box with the brush's colour.
     SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, static_cast<COLORREF>(Brush.Color));
+    SetBkColor(dc, static_cast<COLORREF>(ShownColor(Brush.Color)));
     const std::wstring wide = win32::Wide(text);
     ::TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
     // Glyphs may reach past their box; text is rare enough to repaint all.

@@ -3,6 +3,7 @@
 // toolkit and its tests see it.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "toolkit/application.h"
@@ -26,8 +27,8 @@ void ChooseFontFace();
 
 // Windows raises a SetTimer interval under 10 ms to 10 ms and rounds it up to the clock's tick,
 // 15.6 ms unless a program asks otherwise, and the game falls a pixel a tick. So each timer is a
-// high-resolution waitable timer, which keeps a few milliseconds, and the message loop waits on
-// the running ones beside the window messages.
+// waitable timer that keeps the millisecond (TTimer::Native), and the message loop waits on the
+// running ones beside the window messages.
 struct TApplication::Native {
     // The windows paint through buffers that this keeps for the thread.
     Native() { BufferedPaintInit(); }
@@ -38,6 +39,8 @@ struct TApplication::Native {
     // Waits up to `milliseconds` for a message or a timer that is due, and returns that timer or
     // nullptr. Throws Exception when Windows cannot wait, where the loop would spin.
     [[nodiscard]] TTimer* Wait(DWORD milliseconds) const;
+    // Runs each timer's ticks as they come due, until a message comes or waits.
+    void ServeTimersUntilMessage() const;
     void RunDueTimers() const;
     // Dispatches every pending message, each key previewed; false once the loop is to end.
     static bool DispatchPending();
@@ -55,6 +58,8 @@ struct TForm::Native {
     // The message loop calls it for each message before dispatching it. Returns true when the
     // message was a Tab that moved the focus, which then goes no further.
     static bool PreviewMessage(const MSG& message);
+    // Dispatches a message, telling the window of a control's menu that it may open.
+    static void Dispatch(const MSG& message);
 
     TForm& form;
     // Declared before the window, so freed after it: its controls use them until it is gone.
@@ -102,8 +107,40 @@ struct TBitmap::Native {
     win32::OwnedDc dc{CreateCompatibleDC(nullptr)};
 };
 
+// The calls a timer is had and armed with, which a test replaces to take the path that an older
+// Windows takes, since Wine takes only one.
+struct TimerCalls {
+    decltype(&CreateWaitableTimerExW) create = CreateWaitableTimerExW;
+    decltype(&SetWaitableTimer) arm = SetWaitableTimer;
+};
+inline TimerCalls Timers;
+
+// The call that begins a buffered paint, which a test makes fail as Windows may.
+inline decltype(&BeginBufferedPaint) BeginBuffered = BeginBufferedPaint;
+
 struct TTimer::Native {
+    // How the timer keeps its interval, the first that the Windows it runs on allows.
+    enum class Path {
+        // High-resolution and periodic: Windows 10 1803 and later.
+        Periodic,
+        // High-resolution, but Windows 10 1809 refuses it a period (ERROR_INVALID_PARAMETER), so
+        // it is armed again at each tick for an absolute time.
+        Rearmed,
+        // A plain periodic timer where the flag is refused (before 1803), with the system's
+        // timer resolution raised to 1 ms for the program's life; armed again at each tick too
+        // where it is refused a period.
+        Plain,
+    };
+
+    // Arms the timer for `interval` milliseconds from now.
+    void Arm(int interval);
+    // The message loop calls it as the timer's wait is satisfied, before its tick.
+    void Elapsed(int interval);
+
     win32::OwnedHandle handle;
+    Path path{Path::Periodic};
+    // When a rearmed timer is next due.
+    std::chrono::steady_clock::time_point due;
 };
 
 } // namespace toolkit

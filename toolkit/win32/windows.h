@@ -10,9 +10,10 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-// The common controls and the buffered paint, included here so that none comes after the
-// macros below are gone and none brings them back.
+// The common controls, the system's timer resolution and the buffered paint, included here so that
+// none comes after the macros below are gone and none brings them back.
 #include <commctrl.h>
+#include <mmsystem.h>
 #include <uxtheme.h>
 
 // The toolkit's own: the same colours, typed, and the canvas's text call.

@@ -120,14 +120,16 @@ HWND KeyTarget(toolkit::TForm& form) {
 }
 
 // The key message's lParam: its scan code, the extended flag of the keys beside the keypad,
-// whether it was down before (a repeat), and whether it is going up.
-LPARAM KeyFlags(TKey key, bool repeat, bool up) {
+// whether Alt is held (the context code), whether it was down before (a repeat), and whether it
+// is going up.
+LPARAM KeyFlags(TKey key, bool alt, bool repeat, bool up) {
     const UINT scan = MapVirtualKeyW(key.Code, MAPVK_VK_TO_VSC);
     const bool arrowsBlock = !key.Keypad && key.Code >= VK_PRIOR && key.Code <= VK_DOWN;
     LPARAM flags = 1 | (static_cast<LPARAM>(scan & 0xFF) << 16);
     // Shifted in LPARAM's 64 bits: in a long, 32 bits on Windows, bit 31 would be the sign and
     // spread over the upper half.
     flags |= arrowsBlock ? (LPARAM{1} << 24) : 0;
+    flags |= alt ? (LPARAM{1} << 29) : 0;
     flags |= repeat || up ? (LPARAM{1} << 30) : 0;
     flags |= up ? (LPARAM{1} << 31) : 0;
     return flags;
@@ -154,12 +156,12 @@ void SendKey(toolkit::TForm& form, TKey key, toolkit::TShiftState shift, bool re
     const bool digit = key.Code >= toolkit::vk::Numpad0 && key.Code <= toolkit::vk::Numpad0 + 9;
     held[VK_NUMLOCK] = static_cast<BYTE>(digit ? held[VK_NUMLOCK] | 1 : held[VK_NUMLOCK] & ~1);
     SetKeyboardState(held);
-    // With Alt held, the keyboard sends the system keys' messages.
+    // With Alt held, and for F10, the keyboard sends the system keys' messages.
     UINT message = up ? WM_KEYUP : WM_KEYDOWN;
-    if (shift.Alt) {
+    if (shift.Alt || key.Code == VK_F10) {
         message = up ? WM_SYSKEYUP : WM_SYSKEYDOWN;
     }
-    PostMessageW(KeyTarget(form), message, key.Code, KeyFlags(key, repeat, up));
+    PostMessageW(KeyTarget(form), message, key.Code, KeyFlags(key, shift.Alt, repeat, up));
     toolkit::Application->ProcessMessages();
     hold(key.Code, false);
     hold(VK_SHIFT, false);

@@ -12,6 +12,7 @@
 #   windows-test  its tests under Wine (windows and test included)
 #   windows-reproducible  the test that two builds give the same zip (windows included)
 #   desktops  the end-to-end tests under GNOME and KDE Plasma on Wayland (test included)
+#   web       the game as a web page and its tests in headless Chromium (tools/web.sh)
 # Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
 # it installs only what is missing.
 set -euo pipefail
@@ -59,11 +60,21 @@ declare -A sets=(
     # test's own client of KWin's fake-input protocol, which types its keys.
     [desktops]="gnome-shell xwayland dbus-daemon libglib2.0-bin kwin-wayland kwin-style-breeze
                 libwayland-dev plasma-wayland-protocols"
+    # emscripten with its node; libjpeg-turbo's Debian source (apt-get source, patch, xz-utils)
+    # built for wasm; GoogleTest's sources; Chromium, which puppeteer-core (npm, pinned by
+    # tests/support/web/package-lock.json) drives headless; python3 serves the folder; git
+    # dates the build; a Japanese face for the screenshots' labels.
+    [web]="emscripten cmake make patch xz-utils git googletest chromium python3
+           fonts-ipafont-gothic"
+    # Debian's npm, for a machine whose node comes without one (tools/web.sh asks for it then):
+    # a node of another origin that brings its own npm conflicts with Debian's.
+    [web-npm]="npm"
 )
 # Purposes that need another's packages too.
 declare -A includes=(
     [test]="play" [lint]="test bench windows" [sanitize]="test" [fuzz]="play" [package]="play"
     [bench]="play" [fresh]="" [windows]="" [windows-test]="windows test" [windows-reproducible]="windows" [desktops]="test"
+    [web]="" [web-npm]=""
 )
 
 if (($# == 0)); then

@@ -6,6 +6,8 @@
 # Usage: tools/web.sh            builds both
 #        tools/web.sh serve [PORT]  builds, then serves the folder on 127.0.0.1 (port 8080 by
 #                                   default) and prints its address, until stopped
+#        tools/web.sh test          builds, then runs the tests in headless Chromium: the
+#                                   end-to-end test of the page from the disk and served
 # The first build fetches libjpeg-turbo's Debian source (apt-get source) and builds it for wasm.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +17,12 @@ build=$(cd "$build" && pwd)
 jobs=${ZUKA_JOBS:-4}
 
 bash "$root/tools/setup.sh" web
+if [[ ${1:-} == test ]]; then
+    # The screenshots are read by the desktop tests' probe, built for Linux as the Windows
+    # tests' is.
+    bash "$root/tools/setup.sh" play
+    command -v npm >/dev/null || bash "$root/tools/setup.sh" web-npm
+fi
 # emscripten's tools look for their node modules (acorn) where Debian installs them, which a
 # node of another origin does not search.
 export NODE_PATH=/usr/share/nodejs
@@ -43,4 +51,18 @@ if [[ ${1:-} == serve ]]; then
     port=${2:-8080}
     echo "web: serving $build/zuka/ at http://127.0.0.1:$port/ (Ctrl+C stops it)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/zuka"
+fi
+
+if [[ ${1:-} == test ]]; then
+    # puppeteer-core, as tests/support/web/package-lock.json pins it.
+    (cd "$root/tests/support/web" && npm ci --ignore-scripts --no-audit --no-fund) \
+        >"$build/npm.log" 2>&1 || { cat "$build/npm.log" >&2; exit 1; }
+    # The probe alone needs only Qt's picture classes: no test framework, no configure.
+    # shellcheck disable=SC2046 # pkg-config gives words of its own
+    g++ -std=c++20 -O2 -fPIC "$root/tests/e2e/probe.cpp" $(pkg-config --cflags --libs Qt6Gui) \
+        -o "$build/zuka_probe"
+    for setting in file served; do
+        bash "$root/tests/e2e/web/play.sh" "$setting" "$build" \
+            "$build/zuka_probe" "$build/e2e-shots"
+    done
 fi

@@ -7,6 +7,9 @@
 //   key NAME...       each key pressed and released (Left, Up, Right, Down, space, KP_0..KP_9)
 //   grab FILE         a screenshot of the page's view, as PNG
 //   icon              the page's icon's address
+//   start-in-drop     a hard drop with Down, and a click on Start sent as the drop's first pump
+//                     begins: answers whether the click came in while the drop was still
+//                     pumping (inside) or after it (outside)
 'use strict';
 const readline = require('readline');
 const puppeteer = require('puppeteer-core');
@@ -67,6 +70,44 @@ async function run(words) {
         const link = document.querySelector('link[rel="icon"]');
         return link ? link.href : '';
       });
+    }
+    case 'start-in-drop': {
+      const box = await (await page.$('#zuka > div > button')).boundingBox();
+      if (!page.zukaArmed) {
+        page.zukaArmed = true;
+        await page.exposeFunction('zukaDropBegan', () => {
+          page.zukaClick = page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        });
+        // The pump's turn (Module.zuka.turn, toolkit/web/page.js) counted while it waits, and
+        // each click seen at the document as inside a pump or outside.
+        await page.evaluate(() => {
+          window.zukaPumping = 0;
+          window.zukaClicks = [];
+          const turn = Module.zuka.turn;
+          Module.zuka.turn = () => {
+            if (window.zukaArm) {
+              window.zukaArm = false;
+              window.zukaDropBegan();
+            }
+            ++window.zukaPumping;
+            return turn().then(() => { --window.zukaPumping; });
+          };
+          document.addEventListener('click', () => {
+            window.zukaClicks.push(window.zukaPumping > 0 ? 'inside' : 'outside');
+          }, true);
+        });
+      }
+      page.zukaClick = null;
+      await page.evaluate(() => { window.zukaClicks = []; window.zukaArm = true; });
+      await page.keyboard.press('ArrowDown');
+      for (let i = 0; i < 100 && !page.zukaClick; ++i) {
+        await new Promise((r) => setTimeout(r, 10));
+      }
+      if (!page.zukaClick) {
+        throw new Error('the hard drop did not pump');
+      }
+      await page.zukaClick;
+      return (await page.evaluate(() => window.zukaClicks)).join(',');
     }
     case 'errors':
       return errors.join(' | ');

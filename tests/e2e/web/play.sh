@@ -3,7 +3,8 @@
 # and keys (tests/e2e/web/driver.js), checking from screenshots what the desktop's end-to-end
 # tests check (tests/e2e/steps.sh): Start, a shift and drop landing in columns 1 and 2 of row 11,
 # a turn, the keypad's keys, no trace where the pairs passed, on to GAME OVER! and Space for a
-# new game. Also the page's title and icon.
+# new game. Also the page's title and icon, and that a click on Start comes in while a hard
+# drop is pumping, as on the desktop, and begins a new game.
 # Usage: play.sh file|served BUILD-WEB PROBE SHOTS
 #   file    zuka.html opened from the disk
 #   served  the folder served on 127.0.0.1 by tools/web.sh serve's server
@@ -66,6 +67,7 @@ served)
 esac
 
 coproc driver { NODE_PATH=$modules node "$here/driver.js"; }
+# shellcheck disable=SC2154 # coproc sets it
 driver_pid=$driver_PID
 exec {to_driver}>&"${driver[1]}"
 from_driver=${driver[0]}
@@ -101,6 +103,22 @@ keypad_right=KP_6
 keypad_down=KP_2
 play_two_pairs
 play_to_game_over
+# The pump of a drop lets a click in: up to ten drops, should the click's way through the
+# browser take longer than one drop, but one at least must see the click inside it.
+inside=false
+for _ in $(seq 1 10); do
+    sleep 0.4
+    ask start-in-drop
+    if [[ $answer == inside ]]; then
+        inside=true
+        break
+    fi
+done
+$inside || fail "a click on Start never came in while a hard drop pumped (last: '$answer')"
+web_grab "$shots/start-in-drop.png"
+[[ $("$probe" cells "$shots/start-in-drop.png" "$field_left" "$field_top" "$scale" | tail -n +5 |
+    tr -d '.\n') == "" ]] ||
+    fail "Start inside a hard drop left blocks in the well ($shots/start-in-drop.png)"
 ask errors
 [[ -z "$answer" ]] || fail "the page reported errors: $answer"
-echo "e2e (web, $setting): the pair shifted, turned and dropped as steered, left no trace, and the game went on to GAME OVER! and began again"
+echo "e2e (web, $setting): the pair shifted, turned and dropped as steered, left no trace, and the game went on to GAME OVER! and began again; Start came in during a drop"

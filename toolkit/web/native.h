@@ -67,8 +67,8 @@ struct TBitmap::Native {
 
 struct TTimer::Native {
     long interval{0};
-    // Whether OnTimer is running: a tick that comes due inside its own pump is left out, as Qt
-    // and Windows leave a timer's tick out while its handler runs.
+    // Whether OnTimer is running: a tick that comes due while its own handler waits in a pump
+    // is left out, since only one wait can be in flight; the next interval ticks again.
     bool ticking{false};
 };
 

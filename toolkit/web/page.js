@@ -54,11 +54,16 @@ Module['zuka'] = (function () {
     },
     place: function (id, left, top, width, height, visible) {
       var e = els[id];
-      e.style.left = left + 'px';
-      e.style.top = top + 'px';
-      e.style.width = width + 'px';
-      e.style.height = height + 'px';
-      e.style.display = visible ? '' : 'none';
+      // A falling sprite moves a pixel a tick: only what changed is written, since each write
+      // of a style makes the browser look at the page's layout again.
+      var was = e.zukaPlace || {};
+      var now = { left: left, top: top, width: width, height: height, visible: visible };
+      if (was.left !== left) e.style.left = left + 'px';
+      if (was.top !== top) e.style.top = top + 'px';
+      if (was.width !== width) e.style.width = width + 'px';
+      if (was.height !== height) e.style.height = height + 'px';
+      if (was.visible !== visible) e.style.display = visible ? '' : 'none';
+      e.zukaPlace = now;
       // A canvas's own pixels are the control's, one to one: a new size clears them.
       if (e.tagName === 'CANVAS' && (e.width !== width || e.height !== height)) {
         e.width = width;
@@ -91,6 +96,7 @@ Module['zuka'] = (function () {
       var e = els[id];
       e.style.width = '';
       e.style.height = '';
+      e.zukaPlace = null;
       var r = e.getBoundingClientRect();
       return Math.ceil(r.width) * 65536 + Math.ceil(r.height);
     },

@@ -20,7 +20,7 @@ bash "$root/tools/setup.sh" web
 if [[ ${1:-} == test ]]; then
     # The screenshots are read by the desktop tests' probe, built for Linux as the Windows
     # tests' is.
-    bash "$root/tools/setup.sh" play
+    bash "$root/tools/setup.sh" web-test
     command -v npm >/dev/null || bash "$root/tools/setup.sh" web-npm
 fi
 # emscripten's tools look for their node modules (acorn) where Debian installs them, which a

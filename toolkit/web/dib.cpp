@@ -102,7 +102,8 @@ TDecodedPicture DecodeDib(std::span<const std::uint8_t> bytes, std::string_view 
         }
         in.Need(offset, std::uint64_t{colours} * 4);
         for (std::uint32_t i = 0; i < colours; ++i) {
-            palette[i] = 0xFF000000U | (in.U32(offset + (std::uint64_t{i} * 4)) & 0xFFFFFFU);
+            const std::uint64_t entry = offset + (static_cast<std::uint64_t>(i) * 4);
+            palette[i] = 0xFF000000U | (in.U32(entry) & 0xFFFFFFU);
         }
         offset += std::uint64_t{colours} * 4;
     }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace toolkit::web {
 
@@ -14,7 +15,7 @@ struct TEmbedded {
     std::size_t Size;
 };
 
-extern const TEmbedded EmbeddedResources[];
-extern const std::size_t EmbeddedCount;
+// Every resource, in no order.
+[[nodiscard]] std::span<const TEmbedded> EmbeddedResources();
 
 } // namespace toolkit::web

@@ -74,6 +74,7 @@ TForm::TForm() : native_(std::make_unique<Native>(*this)) {
 
 TForm::~TForm() = default;
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): each platform's own.
 void TForm::SetCaption(const std::string& caption) {
     // The page is the window: its title is the window's.
     zuka_js_title(caption.c_str());

@@ -24,8 +24,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::span<const std::uint8_t> TResourceStream::Find(std::string_view name, std::string_view type) {
-    for (std::size_t i = 0; i < web::EmbeddedCount; ++i) {
-        const web::TEmbedded& r = web::EmbeddedResources[i];
+    for (const web::TEmbedded& r : web::EmbeddedResources()) {
         if (SameIgnoringCase(r.Type, type) && SameIgnoringCase(r.Name, name)) {
             return {r.Bytes, r.Size};
         }

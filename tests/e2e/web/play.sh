@@ -3,7 +3,8 @@
 # and keys (tests/e2e/web/driver.js), checking from screenshots what the desktop's end-to-end
 # tests check (tests/e2e/steps.sh): Start, a shift and drop landing in columns 1 and 2 of row 11,
 # a turn, the keypad's keys, no trace where the pairs passed, on to GAME OVER! and Space for a
-# new game. Also the page's title and icon, and that a click on Start comes in while a hard
+# new game. Also the page's title and icon, the field before Start equal, pixel for pixel, to
+# the first background as Debian's libjpeg-turbo decodes it for the desktop, and that a click on Start comes in while a hard
 # drop is pumping, as on the desktop, and begins a new game.
 # Usage: play.sh file|served BUILD-WEB PROBE SHOTS
 #   file    zuka.html opened from the disk
@@ -102,6 +103,9 @@ source "$here/../steps.sh"
 keypad_right=KP_6
 keypad_down=KP_2
 play_two_pairs
+djpeg -ppm "$root/res/JPEG1.jpg" >"$shots/JPEG1.ppm"
+python3 "$here/same_pixels.py" "$shots/before.png" "$shots/JPEG1.ppm" "$field_left" "$field_top" \
+    210 360 >&2 || fail "the field before Start ($shots/before.png) is not the first background"
 play_to_game_over
 # The pump of a drop lets a click in: up to ten drops, should the click's way through the
 # browser take longer than one drop, but one at least must see the click inside it.

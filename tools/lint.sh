@@ -63,6 +63,27 @@ def web_arguments():
         "-matomics", "-mbulk-memory"]
 
 
+# clang-tidy parses the Windows sources as clang compiles for mingw-w64, with the cross-compiler's
+# own C++ and C headers. Clang's own search for them depends on its release (clang 14 misses a
+# GCC folder named with its thread model, 12-posix, and falls back on the build machine's
+# /usr/include), so the folders are those the cross-compiler names, in its order, with clang's
+# built-in headers in place of GCC's own (include, include-fixed), which only GCC can read.
+@functools.cache
+def windows_arguments(compiler):
+    shown = subprocess.run([compiler, "-x", "c++", "-E", "-v", os.devnull], check=True,
+                           capture_output=True, text=True).stderr.splitlines()
+    folders = [os.path.realpath(line.strip()) for line in
+               shown[shown.index("#include <...> search starts here:") + 1:
+                     shown.index("End of search list.")]]
+    own = {os.path.realpath(subprocess.run([compiler, f"-print-file-name={name}"], check=True,
+                                           capture_output=True, text=True).stdout.strip())
+           for name in ("include", "include-fixed")}
+    first = min(i for i, folder in enumerate(folders) if folder in own)
+    return (["--target=x86_64-w64-mingw32", "-nostdlibinc"] +
+            [f"-isystem{f}" for f in folders[:first]] +
+            [f"-idirafter{f}" for f in folders[first:] if f not in own])
+
+
 commands, seen = [], set()
 platforms = {"linux": [], "windows": [], "web": []}
 for database in (build / "compile_commands.json", build / "fuzz" / "compile_commands.json",

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the two picture loaders with clang into build-fuzz/ and runs both
+# Builds the fuzz targets of the picture loaders with clang into build-fuzz/ and runs them
 # side by side for a bounded time, FUZZ_SECONDS each (60 by default), from seeds made of the
 # pictures in res/. A crash, a leak, a read out of bounds, a hang or an unexpected exception fails
 # the run and leaves the input in build-fuzz/findings/, to be added to tests/data/ with a case in
@@ -19,6 +19,11 @@ export QT_LOGGING_RULES="*.warning=false"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
+# The dictionary of target $1: the web's reader shares the bitmaps' words.
+dict() {
+    if [[ $1 == web_dib ]]; then echo "$root/fuzz/dib.dict"; else echo "$root/fuzz/$1.dict"; fi
+}
+
 # Runs target $1 on the seeds given after it; its log goes to $build/$1.log.
 fuzz() {
     local name=$1
@@ -27,7 +32,7 @@ fuzz() {
     rm -rf "$seeds"
     mkdir -p "$seeds" "$corpus" "$build/findings"
     cp "$@" "$seeds/"
-    "$build/fuzz_$name" "$corpus" "$seeds" -dict="$root/fuzz/$name.dict" \
+    "$build/fuzz_$name" "$corpus" "$seeds" -dict="$(dict "$name")" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/findings/$name-" >"$build/$name.log" 2>&1
 }
@@ -49,9 +54,12 @@ fuzz jpeg "$root"/res/*.jpg "$pictures"/*.jpg &
 pids=($!)
 fuzz dib "$root"/res/*.dib &
 pids+=($!)
+# The web toolkit's reader of the same bitmaps.
+fuzz web_dib "$root"/res/*.dib &
+pids+=($!)
 status=0
-names=(jpeg dib)
-for i in 0 1; do
+names=(jpeg dib web_dib)
+for i in 0 1 2; do
     name=${names[$i]}
     if wait "${pids[$i]}"; then
         echo "fuzz_$name: no finding in $seconds s"

@@ -2,11 +2,12 @@
 # Static checks of every C++ source of the game, its tests, benchmarks, fuzz targets and artwork
 # generator: clang-tidy with the project's .clang-tidy files, then cppcheck. Any finding fails.
 # The compile commands come from build-lint/, configured like build/ with the benchmarks on, from
-# build-lint/fuzz/ for the fuzz targets, which only clang builds, and from build-lint/windows/, a
-# Windows test tree configured with the cross-compiler, for the sources only Windows builds.
+# build-lint/fuzz/ for the fuzz targets, which only clang builds, from build-lint/windows/, a
+# Windows test tree configured with the cross-compiler, for the sources only Windows builds, and
+# from build-lint/web/, configured with emscripten, for the sources only the web page builds.
 # Nothing of the game is compiled: only the key helper of the desktops' tests, whose protocol
 # header wayland-scanner writes at build time, and, once, the Windows tree's libjpeg-turbo and
-# GoogleTest, which its configure builds.
+# GoogleTest and the web tree's libjpeg-turbo, which their configures build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZUKA_LINT_BUILD_DIR:-$root/build-lint}
@@ -26,21 +27,40 @@ fetch_source libjpeg-turbo "$build/windows/_deps/libjpeg-turbo-src"
 cmake -S "$root" -B "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKA_BUILD_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     >/dev/null
+fetch_source libjpeg-turbo "$build/web/_deps/libjpeg-turbo-src"
+NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$build/web" -DCMAKE_BUILD_TYPE=Release \
+    -DZUKA_BUILD_TESTS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DZUKA_TURBOJPEG_SOURCE_DIR="$build/web/_deps/libjpeg-turbo-src" >/dev/null
 
 # One compile command for each source of the project, generated files (Qt's resource code)
 # left out; fails when a source is in no database, as it would then go unchecked.
-mkdir -p "$build/lint/cppcheck" "$build/lint/cppcheck-windows" "$build/lint/linux" \
-    "$build/lint/windows"
+mkdir -p "$build/lint/cppcheck" "$build/lint/cppcheck-windows" "$build/lint/cppcheck-web" \
+    "$build/lint/linux" "$build/lint/windows" "$build/lint/web"
 python3 - "$root" "$build" "${folders[@]}" <<'EOF'
 import functools, json, os, pathlib, shlex, subprocess, sys
 
 root, build, folders = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3:]
 windows_only = ("toolkit/win32/", "tests/support/win32/", "tests/unit/win32/",
                 "tests/e2e/win32/", "app/win32/")
+web_only = ("toolkit/web/", "tests/support/web/", "app/web/")
 
 
-def is_windows_only(source):
-    return source.relative_to(root).as_posix().startswith(windows_only)
+def platform_of(source):
+    relative = source.relative_to(root).as_posix()
+    return ("windows" if relative.startswith(windows_only) else
+            "web" if relative.startswith(web_only) else "linux")
+
+
+# clang-tidy parses the web sources as em++ compiles them: clang's own driver, given the flags
+# that em++ adds (the wasm target, emscripten's sysroot). Without wasm's atomics clang makes no
+# static thread-safe, and bugprone-dynamic-static-initializers then takes every header's global
+# for one initialized at run time; with them the check sees the code as the other platforms do.
+@functools.cache
+def web_arguments():
+    shown = subprocess.run(["em++", "--cflags"], check=True, capture_output=True, text=True,
+                           env=dict(os.environ, NODE_PATH="/usr/share/nodejs")).stdout
+    return [flag for flag in shlex.split(shown) if flag != "-fno-threadsafe-statics"] + [
+        "-matomics", "-mbulk-memory"]
 
 
 # clang-tidy parses the Windows sources as clang compiles for mingw-w64, with the cross-compiler's
@@ -64,34 +84,38 @@ def windows_arguments(compiler):
             [f"-idirafter{f}" for f in folders[first:] if f not in own])
 
 
-commands, linux, windows, seen = [], [], [], set()
+commands, seen = [], set()
+platforms = {"linux": [], "windows": [], "web": []}
 for database in (build / "compile_commands.json", build / "fuzz" / "compile_commands.json",
-                 build / "windows" / "compile_commands.json"):
-    cross = database.parent.name == "windows"
+                 build / "windows" / "compile_commands.json",
+                 build / "web" / "compile_commands.json"):
+    tree = {"windows": "windows", "web": "web"}.get(database.parent.name, "linux")
     for entry in json.loads(database.read_text()):
         source = pathlib.Path(entry["directory"], entry["file"]).resolve()
         if source.is_relative_to(build) or not source.is_relative_to(root) or source in seen:
             continue
-        # The Windows tree gives only the sources that the Linux build does not compile.
-        if is_windows_only(source) != cross:
+        # The Windows and web trees give only the sources that the Linux build does not compile.
+        if platform_of(source) != tree:
             continue
         seen.add(source)
         entry = dict(entry, file=str(source))
-        if cross:
-            windows.append(entry)
+        platforms[tree].append(entry)
+        if tree != "linux":
             arguments = entry.get("arguments") or shlex.split(entry["command"])
             entry = {key: value for key, value in entry.items() if key != "command"}
-            entry["arguments"] = arguments[:1] + windows_arguments(arguments[0]) + arguments[1:]
-        else:
-            linux.append(entry)
+            if tree == "windows":
+                entry["arguments"] = (arguments[:1] + windows_arguments(arguments[0]) +
+                                      arguments[1:])
+            else:
+                entry["arguments"] = ["clang++"] + web_arguments() + arguments[1:]
         commands.append(entry)
 # run-clang-tidy takes the files in this order: the slowest (tests) first, the artwork generator,
 # which includes no Qt, last, so that no job is left running alone at the end.
 commands.sort(key=lambda e: (0 if "/tests/" in e["file"] else 2 if "/tools/" in e["file"] else 1))
 (build / "lint" / "compile_commands.json").write_text(json.dumps(commands, indent=1))
 # cppcheck reads each platform's commands as the compiler's, with a platform of its own.
-(build / "lint" / "linux" / "compile_commands.json").write_text(json.dumps(linux, indent=1))
-(build / "lint" / "windows" / "compile_commands.json").write_text(json.dumps(windows, indent=1))
+for platform, entries in platforms.items():
+    (build / "lint" / platform / "compile_commands.json").write_text(json.dumps(entries, indent=1))
 
 listed = subprocess.run(["git", "-C", str(root), "ls-files", "--cached", "--others",
                          "--exclude-standard", "--", *(f"{f}/*.cpp" for f in folders)],
@@ -117,10 +141,13 @@ fi
 echo "cppcheck"
 # The Windows sources with cppcheck's model of the Windows API and its 64-bit sizes (a long of 32
 # bits), each platform with a results folder of its own.
-for platform in linux windows; do
+for platform in linux windows web; do
     if [[ $platform == windows ]]; then
         settings=(--library=windows --platform=win64
             --cppcheck-build-dir="$build/lint/cppcheck-windows")
+    elif [[ $platform == web ]]; then
+        # wasm32: 32-bit pointers and longs.
+        settings=(--platform=unix32 --cppcheck-build-dir="$build/lint/cppcheck-web")
     else
         settings=(--cppcheck-build-dir="$build/lint/cppcheck")
     fi

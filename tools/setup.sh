@@ -2,7 +2,7 @@
 # Installs the Debian packages that one or more purposes need, named as arguments:
 #   play      building and playing the game
 #   test      the unit tests and the end-to-end tests of the real window (play included)
-#   lint      the static checks (test, bench and windows included: they check every source)
+#   lint      the static checks (test, bench, windows and web included: they check every source)
 #   sanitize  the unit tests under AddressSanitizer and UBSan (test included)
 #   fuzz      the picture loaders under libFuzzer (play included)
 #   package   the Debian package and the test of its install (play included)
@@ -12,6 +12,10 @@
 #   windows-test  its tests under Wine (windows and test included)
 #   windows-reproducible  the test that two builds give the same zip (windows included)
 #   desktops  the end-to-end tests under GNOME and KDE Plasma on Wayland (test included)
+#   web       the game as a web page (tools/web.sh)
+#   web-test  its tests in headless Chromium (web and play included: the probe of the
+#             screenshots is built with Qt)
+#   web-npm   Debian's npm, where the machine's node has none
 # Made for Debian 12 (bookworm) with Qt 6.4 and Debian 13 (trixie) with Qt 6.8. Safe to run again:
 # it installs only what is missing.
 set -euo pipefail
@@ -59,11 +63,23 @@ declare -A sets=(
     # test's own client of KWin's fake-input protocol, which types its keys.
     [desktops]="gnome-shell xwayland dbus-daemon libglib2.0-bin kwin-wayland kwin-style-breeze
                 libwayland-dev plasma-wayland-protocols"
+    # emscripten with its node; libjpeg-turbo's Debian source (apt-get source, patch, xz-utils)
+    # built for wasm; git clones the commit for the check that two builds give the same bytes;
+    # python3 serves the folder.
+    [web]="emscripten cmake make patch xz-utils git python3"
+    # Chromium, which puppeteer-core (npm, pinned by tests/support/web/package-lock.json) drives
+    # headless, a Japanese face for the labels in its screenshots, and djpeg, whose decoding of a
+    # background the field's pixels are compared with.
+    [web-test]="chromium fonts-ipafont-gothic libjpeg-turbo-progs"
+    # Debian's npm, for a machine whose node comes without one (tools/web.sh asks for it then):
+    # a node of another origin that brings its own npm conflicts with Debian's.
+    [web-npm]="npm"
 )
 # Purposes that need another's packages too.
 declare -A includes=(
-    [test]="play" [lint]="test bench windows" [sanitize]="test" [fuzz]="play" [package]="play"
+    [test]="play" [lint]="test bench windows web" [sanitize]="test" [fuzz]="play" [package]="play"
     [bench]="play" [fresh]="" [windows]="" [windows-test]="windows test" [windows-reproducible]="windows" [desktops]="test"
+    [web]="" [web-test]="web play" [web-npm]=""
 )
 
 if (($# == 0)); then

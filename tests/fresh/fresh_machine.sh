@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Tries the README's two set-up commands, and its command that builds the Windows program, as a
-# newcomer would: on a fresh, minimal Debian 12
+# Tries the README's two set-up commands, its command that builds the Windows program and its
+# command that builds the web page, as a newcomer would: on a fresh, minimal Debian 12
 # (bookworm) and on a fresh, minimal Debian 13 (trixie) (debootstrap trees with git and
 # ca-certificates and nothing else), in a clone of the commit under test, with an empty
 # environment. Each command runs in a tree of its own, so that what apt downloads and installs
@@ -9,7 +9,8 @@
 #   the test command must pass;
 #   the play command must install and build, and then end as a start without a display ends:
 #   one line that says so, and status 1;
-#   the Windows command must build the program and its zip, and name both with their sizes.
+#   the Windows command must build the program and its zip, and name both with their sizes;
+#   the web command must build zuka.html and the folder, and name both with their sizes.
 #
 # Usage: tests/fresh/fresh_machine.sh [--release NAME]... [COMMIT] [FOLDER]
 #   NAME    a Debian release to try (bookworm and trixie by default), one after the other
@@ -95,6 +96,13 @@ try_release() {
     [[ -n "$windows" ]] || fail "the README's section on Windows names no command"
     run_in_fresh_tree windows "$windows"
     windows_status=$status
+    # The command of the section on the browser, the first indented line there.
+    local web web_status
+    web=$(awk '/^## /{ inside = ($0 == "## The game in a browser") } inside && /^    [^ ]/ { sub(/^    /, ""); print; exit }' \
+        "$base/root/zuka/README.md")
+    [[ -n "$web" ]] || fail "the README's section on the browser names no command"
+    run_in_fresh_tree web "$web"
+    web_status=$status
     rm -rf --one-file-system "$base"
 
     grep -E '^[0-9]+% tests passed|^Total Test time|tests failed out of' "$work/$release-test.log" |
@@ -119,6 +127,15 @@ try_release() {
         tail -n 40 "$work/$release-windows.log" >&2
         ok=false
     fi
+    grep -E '^web: ' "$work/$release-web.log" | sed "s/^/$tree_label: /" || true
+    if [[ $web_status -ne 0 ]] ||
+        ! grep -q '^web: .*/zuka\.html ([0-9]* bytes)$' "$work/$release-web.log" ||
+        ! grep -q '^web: .*/zuka/ ([0-9]* bytes)$' "$work/$release-web.log"; then
+        echo "$tree_label: the web command did not build the page and its folder" \
+            "(status $web_status); the end of its output:" >&2
+        tail -n 40 "$work/$release-web.log" >&2
+        ok=false
+    fi
     release_ok=$ok
 }
 
@@ -132,4 +149,4 @@ tree_label="fresh machine"
 if ((${#failed[@]} > 0)); then
     fail "the commands misbehaved on ${failed[*]}"
 fi
-say "the three commands behaved as the README says on ${releases[*]}, in $(($(date +%s) - started)) s in all"
+say "the four commands behaved as the README says on ${releases[*]}, in $(($(date +%s) - started)) s in all"

@@ -9,7 +9,9 @@
 # the second clone, named relative to where it is started), the folder they are started from,
 # the umask, the time zone and the locale, and in the time: they run one after the other. The
 # clones and builds are removed at the end, pass or fail.
-# Usage: tests/install/reproducible.sh [COMMIT]   (HEAD by default)
+# Usage: tests/install/reproducible.sh [--package-to FILE] [COMMIT]   (HEAD by default)
+#   FILE  where the first build's package is copied, whether or not the others are the same,
+#         for tests/install/install_test.sh --package FILE
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,6 +19,13 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tools/xvfb.sh"
 clean_environment "$0" "$@"
 
+package_to=""
+if [[ "${1:-}" == --package-to ]]; then
+    package_to=$(realpath -m "$2")
+    shift 2
+    # A package left from an earlier run must not stand in for this one's.
+    rm -f "$package_to"
+fi
 commit=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
 epoch=$(git -C "$root" log -1 --format=%ct "$commit")
 started=$SECONDS
@@ -65,6 +74,10 @@ clone "$work/a"
 # have for an earlier commit; what it built then must not show in the package it makes next.
 build earlier "$work/a" "" "$work/a" 022 SOURCE_DATE_EPOCH=$((epoch - 86400))
 build first "$work/a" "" "$work/a" 022
+if [[ -n "$package_to" ]]; then
+    mkdir -p "$(dirname "$package_to")"
+    cp "$work/first.deb" "$package_to"
+fi
 # Built later, from elsewhere, in a deeper folder with a longer name, into a build folder
 # outside the clone, with a umask that lets the group write, and with a local time and a
 # locale other than UTC and C.

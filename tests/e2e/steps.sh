@@ -92,20 +92,26 @@ poll_screen() {
 }
 
 # A game has begun on SHOT: its first pair has entered at the top, in rows 0 to 3, above an
-# empty well, and no GAME OVER! shows.
+# empty well. Each look takes a screenshot and reads it, and the pair leaves row 3 a second
+# after it enters, so the look stays as short as that.
 game_begun() {
     local cells
     cells=$(cells_of "$1") || return 1
-    has_blocks "$cells" 0 3 && ! has_blocks "$cells" 4 11 &&
-        ! "$probe" gameover "$1" "$field_left" "$field_top" "$scale" >/dev/null
+    has_blocks "$cells" 0 3 && ! has_blocks "$cells" 4 11
+}
+# A new game has begun on SHOT after GAME OVER!, whose text has gone.
+game_begun_again() {
+    game_begun "$1" && ! "$probe" gameover "$1" "$field_left" "$field_top" "$scale" >/dev/null
 }
 
 # On SHOT the pair after the first has come down out of rows 0 and 1 (a horizontal pair turns
-# only from row 1 down) and has not landed yet: the first pair lies in row 11.
+# only from row 1 down), and no lower than row 7, from where it falls for most of a second yet
+# (onto the first pair, in row 10): time enough for the keys that steer it, where a lower pair
+# might land on its own first.
 second_pair_below_row_1() {
     local cells
     cells=$(cells_of "$1") || return 1
-    ! has_blocks "$cells" 0 1 && has_blocks "$cells" 2 10
+    ! has_blocks "$cells" 0 1 && has_blocks "$cells" 2 7
 }
 
 # Before Start, the well is empty. Start, then at once shift the pair one column left and drop
@@ -127,7 +133,7 @@ play_two_pairs() {
     "${backend}_release" Down
     expect_rows "$shots/first.png" 4 --no-trace $(empty_rows 7) ".BB..."
 
-    poll_screen "$shots/falling.png" 3000 "the next pair below row 1" second_pair_below_row_1
+    poll_screen "$shots/falling.png" 3000 "the next pair in rows 2 to 7" second_pair_below_row_1
     "${backend}_key" Up
     "${backend}_key" "$keypad_right" "$keypad_right"
     "${backend}_release" "$keypad_down"
@@ -163,5 +169,5 @@ play_to_game_over() {
     "${backend}_key" space
     poll_screen "$shots/again.png" 2000 \
         "after Space on GAME OVER!, a new game's pair above an empty well, without the text" \
-        game_begun
+        game_begun_again
 }

@@ -2,12 +2,14 @@
 # Static checks of every C++ source of the game, its tests, benchmarks, fuzz targets and artwork
 # generator: clang-tidy with the project's .clang-tidy files, then cppcheck. Any finding fails.
 # The compile commands come from build-lint/, configured like build/ with the benchmarks on, from
-# build-lint/fuzz/ for the fuzz targets, which only clang builds, from build-lint/windows/, a
-# Windows test tree configured with the cross-compiler, for the sources only Windows builds, and
-# from build-lint/web/, configured with emscripten, for the sources only the web page builds.
-# Nothing of the game is compiled: only the key helper of the desktops' tests, whose protocol
-# header wayland-scanner writes at build time, and, once, the Windows tree's libjpeg-turbo and
-# GoogleTest and the web tree's libjpeg-turbo, which their configures build.
+# build-lint/fuzz/ for the fuzz targets, which only clang builds, for the sources only Windows
+# builds from a Windows test tree configured with the cross-compiler (that of
+# tools/windows.sh --test, build-win-test/, where it has been configured, else
+# build-lint/windows/), and from build-lint/web/, configured with emscripten, for the sources only
+# the web page builds. Nothing of the game is compiled: only the key helper of the desktops'
+# tests, whose protocol header wayland-scanner writes at build time, and, once, the libjpeg-turbo
+# and GoogleTest of build-lint/windows/ and the libjpeg-turbo of build-lint/web/, which their
+# configures build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZUKA_LINT_BUILD_DIR:-$root/build-lint}
@@ -23,10 +25,20 @@ cmake -S "$root/fuzz" -B "$build/fuzz" -DCMAKE_CXX_COMPILER=clang++ \
 cmake --build "$build" --target zuka_fake_input >/dev/null
 # shellcheck source=tools/debian_source.sh
 source "$root/tools/debian_source.sh"
-fetch_source libjpeg-turbo "$build/windows/_deps/libjpeg-turbo-src"
-cmake -S "$root" -B "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKA_BUILD_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    >/dev/null
+# The Windows test build's configure has built its libjpeg-turbo and GoogleTest already, half a
+# minute or more on a small machine; configured again here, it lists the sources as they are now.
+windows=$root/build-win-test
+if [[ -f "$windows/CMakeCache.txt" ]] &&
+    grep -q '^CMAKE_TOOLCHAIN_FILE:.*=.*mingw' "$windows/CMakeCache.txt"; then
+    cmake -S "$root" -B "$windows" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+else
+    windows=$build/windows
+    fetch_source libjpeg-turbo "$windows/_deps/libjpeg-turbo-src"
+    cmake -S "$root" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKA_BUILD_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+        >/dev/null
+fi
+echo "lint: the Windows sources as $windows compiles them"
 fetch_source libjpeg-turbo "$build/web/_deps/libjpeg-turbo-src"
 NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$build/web" -DCMAKE_BUILD_TYPE=Release \
     -DZUKA_BUILD_TESTS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
@@ -36,10 +48,11 @@ NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$build/web" -DCMAKE_BUI
 # left out; fails when a source is in no database, as it would then go unchecked.
 mkdir -p "$build/lint/cppcheck" "$build/lint/cppcheck-windows" "$build/lint/cppcheck-web" \
     "$build/lint/linux" "$build/lint/windows" "$build/lint/web"
-python3 - "$root" "$build" "${folders[@]}" <<'EOF'
+python3 - "$root" "$build" "$windows" "${folders[@]}" <<'EOF'
 import functools, json, os, pathlib, shlex, subprocess, sys
 
-root, build, folders = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3:]
+root, build, windows_build = (pathlib.Path(a) for a in sys.argv[1:4])
+folders = sys.argv[4:]
 windows_only = ("toolkit/win32/", "tests/support/win32/", "tests/unit/win32/",
                 "tests/e2e/win32/", "app/win32/")
 web_only = ("toolkit/web/", "tests/support/web/", "app/web/")
@@ -87,12 +100,14 @@ def windows_arguments(compiler):
 commands, seen = [], set()
 platforms = {"linux": [], "windows": [], "web": []}
 for database in (build / "compile_commands.json", build / "fuzz" / "compile_commands.json",
-                 build / "windows" / "compile_commands.json",
+                 windows_build / "compile_commands.json",
                  build / "web" / "compile_commands.json"):
-    tree = {"windows": "windows", "web": "web"}.get(database.parent.name, "linux")
+    tree = ("windows" if database.parent == windows_build else
+            "web" if database.parent == build / "web" else "linux")
     for entry in json.loads(database.read_text()):
         source = pathlib.Path(entry["directory"], entry["file"]).resolve()
-        if source.is_relative_to(build) or not source.is_relative_to(root) or source in seen:
+        if (source.is_relative_to(build) or source.is_relative_to(windows_build) or
+                not source.is_relative_to(root) or source in seen):
             continue
         # The Windows and web trees give only the sources that the Linux build does not compile.
         if platform_of(source) != tree:

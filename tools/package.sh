@@ -21,13 +21,14 @@ umask 022
 # Built with the flags Debian builds its own packages with, hardening included (a read-only
 # global offset table, fortified string functions, stack protection). They are asked for in the
 # source folder, since they map it to "." in what the compiler writes (file names in the debug
-# information, which the build id is computed over); a build folder outside it is mapped too.
+# information, which the build id is computed over). The build folder, wherever it lies, is
+# mapped to one name too, so that its own name does not reach the program either: inside the
+# source folder it would otherwise be written as ./NAME. Of two maps that match, GCC takes the
+# one given last, so this one wins over the source folder's.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags=$(cd "$root" && echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)")
 ldflags=$(cd "$root" && dpkg-buildflags --get LDFLAGS)
-if [[ "$build" != "$root"/* ]]; then
-    cxxflags+=" -ffile-prefix-map=$build=./build-deb"
-fi
+cxxflags+=" -ffile-prefix-map=$build=./build-deb"
 # Only the program and its documents go into the package, so only they are built: without the
 # install's dependency on "all", cpack builds nothing else.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUKA_BUILD_TESTS=OFF -DZUKA_PACKAGING=ON \

@@ -51,9 +51,11 @@ if $testing; then
         -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS >/dev/null
     cmake --build "$linux" -j"$jobs" --target zuka_probe
     # The standard library checks its indices here, as in the Linux test build.
+    # tools/lint.sh reads the Windows sources' compile commands here.
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
-        -DZUKA_BUILD_TESTS=ON -DZUKA_E2E_PROBE="$linux/tests/e2e/zuka_probe"
+        -DZUKA_BUILD_TESTS=ON -DZUKA_E2E_PROBE="$linux/tests/e2e/zuka_probe" \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     cmake --build "$build" -j"$jobs"
     # Each test runs under tools/wine_run.sh, with a Wine prefix, home and X server of its own.
     ctest --test-dir "$build" --output-on-failure -j"$jobs"

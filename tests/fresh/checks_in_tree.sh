@@ -17,10 +17,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/fresh/tree.sh"
 tree_start "$0" "$@"
 
-# The checks, each a script run with bash; those in the second list run only where the commit
-# has them.
-checks=(tools/lint.sh tools/sanitize.sh fuzz/run.sh tests/install/install_test.sh)
-checks_if_present=(tests/install/reproducible.sh)
+# The checks, each a script run with bash and its arguments. The install test tests the package
+# of the reproducible package's first build, as CI does here, rather than build one more; where
+# the commit has no tests/install/reproducible.sh, it builds its own.
+checks=(tools/lint.sh tools/sanitize.sh fuzz/run.sh)
+shared_package=build-ci/zuka.deb
 
 release=trixie
 if [[ "${1:-}" == --release ]]; then
@@ -44,17 +45,18 @@ tree_base "$release" "$tree"
 say "Debian $(cat "$tree/etc/debian_version")"
 tree_enter "$tree"
 
-for check in "${checks_if_present[@]}"; do
-    if [[ -f "$tree/root/zuka/$check" ]]; then
-        checks+=("$check")
-    else
-        say "$check: not in this commit"
-    fi
-done
+if [[ -f "$tree/root/zuka/tests/install/reproducible.sh" ]]; then
+    checks+=("tests/install/reproducible.sh --package-to $shared_package"
+        "tests/install/install_test.sh --package $shared_package")
+else
+    say "tests/install/reproducible.sh: not in this commit"
+    checks+=(tests/install/install_test.sh)
+fi
 
 failed=()
 for check in "${checks[@]}"; do
-    log=$logs/$(basename "$check" .sh).log
+    script=${check%% *}
+    log=$logs/$(basename "$script" .sh).log
     say "$check"
     t0=$SECONDS
     status=0

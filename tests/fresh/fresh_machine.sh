@@ -71,6 +71,28 @@ run_in_fresh_tree() {
     rm -rf --one-file-system "$tree"
 }
 
+# begin_in_fresh_tree NAME COMMAND: run_in_fresh_tree in the background, what it prints held
+# back; end_in_fresh_tree NAME waits for it, prints that and sets status (125 if the run ended
+# before it could tell the command's).
+declare -A _beside=()
+begin_in_fresh_tree() {
+    local name=$1
+    # Known here too, so that the cleanup at exit releases the tree whatever becomes of the run.
+    _trees+=("$work/$release-$name")
+    rm -f "$work/$release-$name.status"
+    (
+        run_in_fresh_tree "$@"
+        echo "$status" >"$work/$release-$name.status"
+    ) >"$work/$release-$name.report" 2>&1 &
+    _beside[$name]=$!
+}
+end_in_fresh_tree() {
+    local name=$1
+    wait "${_beside[$name]}" || true
+    cat "$work/$release-$name.report"
+    status=$(cat "$work/$release-$name.status" 2>/dev/null || echo 125)
+}
+
 # Tries the commands on a fresh tree of $release; sets release_ok to false if one misbehaves.
 try_release() {
     local commands play_status test_status last_line ok=true
@@ -84,25 +106,33 @@ try_release() {
         "$base/root/zuka/README.md")
     ((${#commands[@]} == 2)) || fail "the README's Set-up section has ${#commands[@]} commands, not 2"
 
-    run_in_fresh_tree play "${commands[0]}"
-    play_status=$status
-    last_line=$(tail -n 1 "$work/$release-play.log")
-    run_in_fresh_tree test "${commands[1]}"
-    test_status=$status
     # The command of the section on Windows, the first indented line there.
     local windows windows_status
     windows=$(awk '/^## /{ inside = ($0 == "## The game on Windows") } inside && /^    [^ ]/ { sub(/^    /, ""); print; exit }' \
         "$base/root/zuka/README.md")
     [[ -n "$windows" ]] || fail "the README's section on Windows names no command"
-    run_in_fresh_tree windows "$windows"
-    windows_status=$status
     # The command of the section on the browser, the first indented line there.
     local web web_status
     web=$(awk '/^## /{ inside = ($0 == "## The game in a browser") } inside && /^    [^ ]/ { sub(/^    /, ""); print; exit }' \
         "$base/root/zuka/README.md")
     [[ -n "$web" ]] || fail "the README's section on the browser names no command"
-    run_in_fresh_tree web "$web"
+
+    # The play command, the Windows command and the web command run side by side, each in its
+    # tree: none plays by the clock, and each one's waits on apt and dpkg overlap the others'
+    # compiling. The test command runs its end-to-end tests, which do, and so runs after them,
+    # alone.
+    begin_in_fresh_tree play "${commands[0]}"
+    begin_in_fresh_tree windows "$windows"
+    begin_in_fresh_tree web "$web"
+    end_in_fresh_tree play
+    play_status=$status
+    last_line=$(tail -n 1 "$work/$release-play.log")
+    end_in_fresh_tree windows
+    windows_status=$status
+    end_in_fresh_tree web
     web_status=$status
+    run_in_fresh_tree test "${commands[1]}"
+    test_status=$status
     rm -rf --one-file-system "$base"
 
     grep -E '^[0-9]+% tests passed|^Total Test time|tests failed out of' "$work/$release-test.log" |

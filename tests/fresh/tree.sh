@@ -7,7 +7,8 @@
 # as root (through sudo where it is not). tree_setup WORK COMMIT [SIZE]: trees go under WORK,
 # emptied first and removed at exit, in memory (SIZE, 8G by default) where the machine has
 # enough; sets tree_mirror. tree_base RELEASE BASE: a debootstrap tree of RELEASE at BASE with
-# COMMIT cloned into /root/zuka. tree_enter TREE mounts what programs inside need; tree_run TREE
+# COMMIT cloned into /root/zuka; where the folder build-bases/ exists (CI makes it for its run),
+# each release is debootstrapped once there and each tree of it is a copy. tree_enter TREE mounts what programs inside need; tree_run TREE
 # COMMAND LOG runs COMMAND there from /root/zuka; tree_release TREE ends what still runs inside
 # and unmounts it. say and fail print progress and failures, each line starting with tree_label,
 # which the caller sets.
@@ -142,12 +143,35 @@ _tree_sources() {
     done
 }
 
-tree_base() {
+_tree_debootstrap() {
     local release=$1 base=$2
     say "debootstrap --variant=minbase --include=git,ca-certificates $release"
     debootstrap --variant=minbase --include=git,ca-certificates "$release" "$base" \
         "$tree_mirror" >"$base.debootstrap.log" 2>&1 ||
         { tail -n 30 "$base.debootstrap.log" >&2; fail "debootstrap failed"; }
+}
+
+tree_base() {
+    local release=$1 base=$2 shared=$root/build-bases lock
+    if [[ -d "$shared" ]]; then
+        # The trees of one run share a mirror's state, so one debootstrap of each release gives
+        # them all the same start as debootstraps of their own would, a minute or so sooner
+        # each. The lock keeps a second script from copying a base still being written.
+        exec {lock}>"$shared/$release.lock"
+        flock "$lock"
+        if [[ ! -e "$shared/$release.done" ]]; then
+            rm -rf --one-file-system "${shared:?}/$release"
+            _tree_debootstrap "$release" "$base"
+            cp -a "$base" "$shared/$release"
+            touch "$shared/$release.done"
+        else
+            say "copy of this run's debootstrap of $release ($shared/$release)"
+            cp -a "$shared/$release" "$base"
+        fi
+        exec {lock}>&-
+    else
+        _tree_debootstrap "$release" "$base"
+    fi
     _tree_sources "$release" "$base"
     cp /etc/resolv.conf "$base/etc/resolv.conf"
     git clone --quiet --no-local "$root" "$base/root/zuka"

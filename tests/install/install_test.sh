@@ -7,13 +7,22 @@
 # its own: an installed zuka is removed first, so that what runs is a fresh install rather than
 # an upgrade, and it is removed again at the end, pass or fail.
 # Usage: tests/install/install_test.sh [BUILD_DIR]   (build-deb/ by default)
+#        tests/install/install_test.sh --package FILE
+# With --package, the package tested is FILE, which tools/package.sh made of this commit in a
+# clone of its own (tests/install/reproducible.sh --package-to FILE, as CI runs it), in place of
+# a build here: each build of the package costs a minute or more on a small machine.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=SCRIPTDIR/../../tools/xvfb.sh
 source "$root/tools/xvfb.sh"
 clean_environment "$0" "$@"
-build=$(readlink -f "${1:-$root/build-deb}")
+given=""
+if [[ "${1:-}" == --package ]]; then
+    given=$(realpath -m "$2")
+else
+    build=$(readlink -f "${1:-$root/build-deb}")
+fi
 # The PATH that Debian gives a user's session, where menus look the Exec line up.
 user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 
@@ -88,14 +97,22 @@ desktop_key() {
 }
 
 # ---- The package ------------------------------------------------------------------------------
-deb=$(bash "$root/tools/package.sh" "$build" | tail -n 1)
-[[ -f "$deb" ]] || fail "tools/package.sh made no package"
+if [[ -n "$given" ]]; then
+    [[ -f "$given" ]] || fail "no package at $given"
+    bash "$root/tools/setup.sh" package
+    deb=$given
+    version=$(sed -n 's/^project(zuka VERSION \([^ )]*\).*/\1/p' "$root/CMakeLists.txt")
+    [[ -n "$version" ]] || fail "CMakeLists.txt names no version of the project"
+else
+    deb=$(bash "$root/tools/package.sh" "$build" | tail -n 1)
+    [[ -f "$deb" ]] || fail "tools/package.sh made no package"
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+fi
 echo "package: $(basename "$deb")"
 
 app_desktop=("$root"/packaging/*.desktop)
 ((${#app_desktop[@]} == 1)) || fail "packaging/ must hold exactly one desktop entry"
 app_id=$(basename "${app_desktop[0]}" .desktop)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 [[ $(dpkg-deb -f "$deb" Package) == zuka ]] || fail "the package is not named zuka"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package of one commit twice, as two people would who clone it into different
-# folders and build it at different times with different settings, and fails unless the two
-# packages are the same, byte for byte, with every time inside them the commit's.
+# Builds the Debian package of one commit three times, as people would who clone it into
+# different folders and build it at different times with different settings, and fails unless
+# the packages are the same, byte for byte, with every time inside them the commit's.
 #
-# The two builds differ in the clone's folder (and the length of its path), the build folder
-# (the default one in the clone, which has made a package dated otherwise before, as after a
-# build of another commit; and a fresh one outside the clone), the folder they are started from,
+# The builds differ in the clone's folder (and the length of its path), the build folder (the
+# default one in the first clone, which has made a package dated otherwise before, as after a
+# build of another commit; a fresh one outside the second clone; and one of another name inside
+# the second clone, named relative to where it is started), the folder they are started from,
 # the umask, the time zone and the locale, and in the time: they run one after the other. The
 # clones and builds are removed at the end, pass or fail.
-# Usage: tests/install/reproducible.sh [COMMIT]   (HEAD by default)
+# Usage: tests/install/reproducible.sh [--package-to FILE] [COMMIT]   (HEAD by default)
+#   FILE  where the first build's package is copied, whether or not the others are the same,
+#         for tests/install/install_test.sh --package FILE
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -16,6 +19,13 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tools/xvfb.sh"
 clean_environment "$0" "$@"
 
+package_to=""
+if [[ "${1:-}" == --package-to ]]; then
+    package_to=$(realpath -m "$2")
+    shift 2
+    # A package left from an earlier run must not stand in for this one's.
+    rm -f "$package_to"
+fi
 commit=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
 epoch=$(git -C "$root" log -1 --format=%ct "$commit")
 started=$SECONDS
@@ -49,7 +59,8 @@ clone() {
 build() {
     local name=$1 clone=$2 build=$3 start=$4 mask=$5 deb
     shift 5
-    echo "reproducible: $name: building in ${build:-$clone/build-deb} (umask $mask${*:+, $*})"
+    echo "reproducible: $name: building in ${build:-$clone/build-deb}, from $start" \
+        "(umask $mask${*:+, $*})"
     (cd "$start" && umask "$mask" && env "$@" bash "$clone/tools/package.sh" ${build:+"$build"}) \
         >"$work/$name.log" 2>&1 ||
         { tail -n 40 "$work/$name.log" >&2; fail "$name: tools/package.sh failed"; }
@@ -63,17 +74,24 @@ clone "$work/a"
 # have for an earlier commit; what it built then must not show in the package it makes next.
 build earlier "$work/a" "" "$work/a" 022 SOURCE_DATE_EPOCH=$((epoch - 86400))
 build first "$work/a" "" "$work/a" 022
+if [[ -n "$package_to" ]]; then
+    mkdir -p "$(dirname "$package_to")"
+    cp "$work/first.deb" "$package_to"
+fi
 # Built later, from elsewhere, in a deeper folder with a longer name, into a build folder
 # outside the clone, with a umask that lets the group write, and with a local time and a
 # locale other than UTC and C.
-clone "$work/second-clone-in-a-folder-with-a-longer-name/zuka"
-build second "$work/second-clone-in-a-folder-with-a-longer-name/zuka" "$work/build-second" / 002 \
-    TZ=XYZ-14 LC_ALL=C.UTF-8
+second_clone=$work/second-clone-in-a-folder-with-a-longer-name/zuka
+clone "$second_clone"
+build second "$second_clone" "$work/build-second" / 002 TZ=XYZ-14 LC_ALL=C.UTF-8
+# A build folder inside the clone is written into what the compiler makes under its own name
+# unless the build maps it; the first clone's is build-deb, this one's is not.
+build third "$second_clone" other-build "$second_clone" 022
 
 first=$work/first.deb
-second=$work/second.deb
-echo "reproducible: sha256 $(sha256sum <"$first" | cut -d' ' -f1)  first"
-echo "reproducible: sha256 $(sha256sum <"$second" | cut -d' ' -f1)  second"
+for name in first second third; do
+    echo "reproducible: sha256 $(sha256sum <"$work/$name.deb" | cut -d' ' -f1)  $name"
+done
 
 # Prints the members of the ar archive PACKAGE, one "name time owner group mode size" a line, as
 # their headers hold them: 60 characters of fixed-width fields, the data padded to an even
@@ -103,32 +121,42 @@ unpack() {
     dpkg-deb -x "$1" "$2/data"
 }
 
-if ! cmp "$first" "$second"; then
-    unpack "$first" "$work/1"
-    unpack "$second" "$work/2"
-    {
-        echo "reproducible: the two packages differ. The archive's members (name, time, owner," \
-            "group, mode, size; first, then second):"
-        cat "$work/1/members" "$work/2/members"
-        for member in "$work/1/ar"/*; do
-            cmp "$member" "$work/2/ar/${member##*/}" || true
+# Shows where the package NAME differs from the first, if it does; sets differ.
+differ=()
+compare() {
+    local name=$1 other=$work/$1.deb
+    cmp "$first" "$other" && return
+    differ+=("$name")
+    [[ -d "$work/unpacked/first" ]] || unpack "$first" "$work/unpacked/first"
+    unpack "$other" "$work/unpacked/$name"
+    (
+        cd "$work/unpacked"
+        echo "reproducible: the packages first and $name differ. The archive's members (name," \
+            "time, owner, group, mode, size; first, then $name):"
+        cat first/members "$name/members"
+        for member in first/ar/*; do
+            cmp "$member" "$name/ar/${member##*/}" || true
         done
-        diff -u --label first --label second "$work/1/control.list" "$work/2/control.list" || true
-        diff -u --label first --label second "$work/1/data.list" "$work/2/data.list" || true
+        diff -u --label first --label "$name" first/control.list "$name/control.list" || true
+        diff -u --label first --label "$name" first/data.list "$name/data.list" || true
         echo "reproducible: files that differ:"
-        diff -rq "$work/1/control" "$work/2/control" || true
+        diff -rq first/control "$name/control" || true
         # A file that differs in content is shown with the number of bytes that do.
-        { diff -rq "$work/1/data" "$work/2/data" || true; } | while read -r line; do
-            if [[ "$line" =~ ^Files\ "$work"/1/(.*)\ and\ .*\ differ$ ]]; then
+        { diff -rq first/data "$name/data" || true; } | while read -r line; do
+            if [[ "$line" =~ ^Files\ first/data/(.*)\ and\ .*\ differ$ ]]; then
                 file=${BASH_REMATCH[1]}
-                echo "$file: $(cmp -l "$work/1/$file" "$work/2/$file" | wc -l) bytes differ"
+                echo "$file: $(cmp -l "first/data/$file" "$name/data/$file" | wc -l) bytes differ"
             else
                 echo "$line"
             fi
         done
-    } >&2
-    fail "two builds of $commit are not the same; diffoscope on the two packages shows every" \
-        "difference"
+    ) >&2
+}
+compare second
+compare third
+if ((${#differ[@]} > 0)); then
+    fail "builds of $commit are not the same (first and ${differ[*]}); diffoscope on two" \
+        "packages shows every difference"
 fi
 
 # ---- The time inside -----------------------------------------------------------------------------
@@ -145,5 +173,5 @@ for part in ctrl fsys; do
         fail "the package's $part tarball holds times other than the commit's $stamp: $times"
 done
 
-echo "reproducible: two builds of $commit gave the same package, dated by the commit ($stamp)," \
+echo "reproducible: three builds of $commit gave the same package, dated by the commit ($stamp)," \
     "in $((SECONDS - started)) s"

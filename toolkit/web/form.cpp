@@ -22,7 +22,8 @@ EM_JS(int, zuka_js_shown_color, (const char* css), {
     const probe = document.createElement("span");
     probe.style.color = UTF8ToString(css);
     document.body.appendChild(probe);
-    const rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+    const shown = getComputedStyle(probe).color;
+    const rgb = shown.substring(shown.indexOf("(") + 1, shown.indexOf(")")).split(",").map(Number);
     probe.remove();
     return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
 });

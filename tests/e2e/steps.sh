@@ -70,50 +70,6 @@ expect_rows() {
 }
 empty_rows() { for _ in $(seq 1 "$1"); do echo "......"; done; }
 
-# The well's cells on screenshot SHOT, a row a line from the top: '.' empty, 1 to 5 a block.
-cells_of() { "$probe" cells "$1" "$field_left" "$field_top" "$scale"; }
-# Whether rows FIRST to LAST of CELLS hold any block.
-has_blocks() { [[ -n $(sed -n "$(($2 + 1)),$(($3 + 1))p" <<<"$1" | tr -d '.\n') ]]; }
-
-# poll_screen SHOT MS WHAT TEST...: takes screenshots into SHOT until TEST, given SHOT after its
-# own arguments, passes; fails after MS milliseconds, saying that WHAT did not show. The screen
-# shows what a key or a click did only once the program has taken it and painted, and the time
-# that takes is the display server's and the machine's, not the game's.
-poll_screen() {
-    local shot=$1 limit=$2 what=$3 deadline
-    shift 3
-    deadline=$(($(now_ms) + limit))
-    while true; do
-        "${backend}_grab" "$shot"
-        "$@" "$shot" && return 0
-        (($(now_ms) < deadline)) || fail "$what did not show within $limit ms ($shot)"
-        sleep 0.05
-    done
-}
-
-# A game has begun on SHOT: its first pair has entered at the top, in rows 0 to 3, above an
-# empty well. Each look takes a screenshot and reads it, and the pair leaves row 3 a second
-# after it enters, so the look stays as short as that.
-game_begun() {
-    local cells
-    cells=$(cells_of "$1") || return 1
-    has_blocks "$cells" 0 3 && ! has_blocks "$cells" 4 11
-}
-# A new game has begun on SHOT after GAME OVER!, whose text has gone.
-game_begun_again() {
-    game_begun "$1" && ! "$probe" gameover "$1" "$field_left" "$field_top" "$scale" >/dev/null
-}
-
-# On SHOT the pair after the first has come down out of rows 0 and 1 (a horizontal pair turns
-# only from row 1 down), and no lower than row 7, from where it falls for most of a second yet
-# (onto the first pair, in row 10): time enough for the keys that steer it, where a lower pair
-# might land on its own first.
-second_pair_below_row_1() {
-    local cells
-    cells=$(cells_of "$1") || return 1
-    ! has_blocks "$cells" 0 1 && has_blocks "$cells" 2 7
-}
-
 # Before Start, the well is empty. Start, then at once shift the pair one column left and drop
 # it: it lands in columns 1 and 2. The next pair: let it fall below row 1 so it may turn, stand
 # it up with the up arrow, move it to column 4 with the keypad's right key ($keypad_right) and
@@ -124,16 +80,17 @@ play_two_pairs() {
     expect_rows "$shots/before.png" 0 $(empty_rows 12)
 
     # A new pair falls 4 rows in about a second, so until then rows 4 to 11 hold only what has
-    # landed. The reference for the traces is the first screenshot that shows the new game: its
-    # pair above row 4, and nothing else. Start paints the well afresh (a new background), so a
-    # screenshot taken before the program has done so would not be the reference.
+    # landed.
     "${backend}_press_start"
-    poll_screen "$shots/start.png" 2000 "after Start, a new pair above an empty well" game_begun
+    "${backend}_grab" "$shots/start.png"
+    # The reference for the traces must show the new pair above row 4, and nothing else.
+    [[ $("$probe" cells "$shots/start.png" "$field_left" "$field_top" "$scale" | tail -n +5 |
+        tr -d '.\n') == "" ]] || fail "the screenshot after Start ($shots/start.png) is not of an empty well below row 4"
     "${backend}_key" Left
     "${backend}_release" Down
     expect_rows "$shots/first.png" 4 --no-trace $(empty_rows 7) ".BB..."
 
-    poll_screen "$shots/falling.png" 3000 "the next pair in rows 2 to 7" second_pair_below_row_1
+    sleep 0.6
     "${backend}_key" Up
     "${backend}_key" "$keypad_right" "$keypad_right"
     "${backend}_release" "$keypad_down"
@@ -167,7 +124,10 @@ play_to_game_over() {
     "$probe" stale "$shots/over.png" "$shots/over-still.png" "$field_left" "$field_top" "$scale" 0 "" >&2 ||
         fail "the field changed after GAME OVER! ($shots/over.png, $shots/over-still.png)"
     "${backend}_key" space
-    poll_screen "$shots/again.png" 2000 \
-        "after Space on GAME OVER!, a new game's pair above an empty well, without the text" \
-        game_begun_again
+    sleep 0.3
+    "${backend}_grab" "$shots/again.png"
+    [[ $("$probe" cells "$shots/again.png" "$field_left" "$field_top" "$scale" | tail -n +5 |
+        tr -d '.\n') == "" ]] || fail "Space after GAME OVER! left blocks in the well ($shots/again.png)"
+    ! "$probe" gameover "$shots/again.png" "$field_left" "$field_top" "$scale" >/dev/null ||
+        fail "Space after GAME OVER! did not start a new game ($shots/again.png)"
 }

@@ -61,7 +61,8 @@ struct TForm::Native {
     // Dispatches a message, telling the window of a control's menu that it may open.
     static void Dispatch(const MSG& message);
 
-    TForm& form;
+    // The window lives as long as its form, which owns it.
+    TForm& form; // NOLINT(cppcoreguidelines-avoid-const-or-ref-data-members)
     // Declared before the window, so freed after it: its controls use them until it is gone.
     win32::OwnedBrush background;
     win32::OwnedFont font;

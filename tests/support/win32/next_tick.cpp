@@ -1,4 +1,6 @@
 // How long a waitable timer has until it is next due, as the kernel keeps it.
+#include <bit>
+
 #include "support/shown.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/windows.h"
@@ -18,9 +20,9 @@ using NtQueryTimerCall = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
 
 int NextTickIn(const toolkit::TTimer& timer) {
     // The Win32 API has no call for it; ntdll's is documented for drivers and kept by Wine.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): GetProcAddress's way.
-    const auto query = reinterpret_cast<NtQueryTimerCall>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryTimer")));
+    // GetProcAddress gives every function as one type; its bits are the function's address.
+    const auto query = std::bit_cast<NtQueryTimerCall>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryTimer"));
     TTimerBasicInformation info{};
     if (query == nullptr ||
         query(timer.Platform().handle.get(), 0, &info, sizeof(info), nullptr) != 0) {

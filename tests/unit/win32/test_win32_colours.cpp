@@ -60,8 +60,10 @@ TEST(SystemColours, ReachTheWindowAndItsLabelsWhenTheyChange) {
     ASSERT_TRUE(ShowActive(form));
     EXPECT_EQ(Grab(form).At(5, 5), static_cast<toolkit::TColor>(GetSysColor(COLOR_BTNFACE)));
 
-    constexpr toolkit::TColor Face = toolkit::RGB(0, 0, 128);
-    constexpr toolkit::TColor Text = toolkit::RGB(255, 255, 0);
+    // Written as words, red in the low byte: cppcheck's model of the Windows API takes the name
+    // of the toolkit's colour maker for Windows' macro.
+    constexpr toolkit::TColor Face = 0x800000; // dark blue
+    constexpr toolkit::TColor Text = 0x00FFFF; // yellow
     const TReplacedSystemColours contrast(
         {COLOR_BTNFACE, COLOR_WINDOWTEXT},
         {static_cast<COLORREF>(Face), static_cast<COLORREF>(Text)});

@@ -101,7 +101,9 @@ TEST(WindowPaint, GoesStraightOntoTheWindowWhereNoBufferIsGiven) {
     const auto kept = toolkit::BeginBuffered;
     toolkit::BeginBuffered = RefuseBuffer;
     BuffersRefused = 0;
-    constexpr toolkit::TColor Green = toolkit::RGB(0, 128, 0);
+    // Red in the low byte; cppcheck's model of the Windows API takes the toolkit's colour maker
+    // for Windows' macro.
+    constexpr toolkit::TColor Green = 0x008000;
     form.SetColor(Green);
     const TShot shown = Grab(form);
     toolkit::BeginBuffered = kept;

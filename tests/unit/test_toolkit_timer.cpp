@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
+#include "support/pump_until.h"
 #include "support/shown.h"
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
@@ -14,20 +14,6 @@ namespace zuka::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Pumps the window system's events until `done` holds, for at most `limit`; returns whether it
-// came to hold.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        toolkit::Application->ProcessMessages();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 class TimerTicks : public ::testing::Test {
 protected:

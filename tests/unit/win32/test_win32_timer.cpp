@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include "support/mentions.h"
+#include "support/pump_until.h"
 #include "support/shown.h"
 #include "support/win32/timer_calls.h"
 #include "toolkit/application.h"
@@ -29,18 +29,6 @@ BOOL WINAPI RefuseEveryArming(HANDLE /*timer*/, const LARGE_INTEGER* /*due*/, LO
                               PTIMERAPCROUTINE /*routine*/, LPVOID /*argument*/, BOOL /*resume*/) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
-}
-
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        toolkit::Application->ProcessMessages();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 
 class TimerPath : public ::testing::TestWithParam<TTimerWay> {};
